@@ -1,0 +1,46 @@
+#include "platform/log.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+Log& FallbackLog() {
+  static Log log;
+  return log;
+}
+Log* installed = nullptr;
+
+const char* LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "info";
+}
+}  // namespace
+
+void Log::OpenFile(const std::string& path) { filePath_ = path; }
+
+void Log::Write(LogLevel level, std::string_view message) {
+  lines_.emplace_back(message);
+  std::string line = std::string("[") + LevelName(level) + "] " + std::string(message);
+  if (echo_) std::cerr << line << '\n';
+  if (!filePath_.empty()) {
+    std::ofstream out(filePath_, std::ios::app);
+    if (out) out << line << '\n';
+  }
+}
+
+bool Log::Contains(std::string_view fragment) const {
+  for (const auto& line : lines_)
+    if (line.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+Log& Log::Current() { return installed ? *installed : FallbackLog(); }
+void Log::Install(Log* log) { installed = log; }
+
+void LogInfo(std::string_view message) { Log::Current().Write(LogLevel::Info, message); }
+void LogWarning(std::string_view message) { Log::Current().Write(LogLevel::Warning, message); }
+void LogError(std::string_view message) { Log::Current().Write(LogLevel::Error, message); }

@@ -1,0 +1,48 @@
+#pragma once
+// The diagnostic log: lines for the developer, never shown to the player.
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+ public:
+  // Where lines go besides standard error; empty path means no file.
+  void OpenFile(const std::string& path);
+  void Write(LogLevel level, std::string_view message);
+  void SetEcho(bool toStderr) { echo_ = toStderr; }
+  // Every line written through this log, kept for tests and the driver.
+  const std::vector<std::string>& Lines() const { return lines_; }
+  bool Contains(std::string_view fragment) const;
+  void Clear() { lines_.clear(); }
+
+  // The log the running game writes to; a Runtime installs its own.
+  static Log& Current();
+  static void Install(Log* log);
+
+ private:
+  std::vector<std::string> lines_;
+  std::string filePath_;
+  bool echo_ = true;
+};
+
+void LogInfo(std::string_view message);
+void LogWarning(std::string_view message);
+void LogError(std::string_view message);
+
+// Misuse guard: log what went wrong and leave the operation; never crash the game.
+#define GUARD(cond, msg)                            \
+  do {                                              \
+    if (!(cond)) {                                  \
+      LogError(std::string(__func__) + ": " + (msg)); \
+      return;                                       \
+    }                                               \
+  } while (0)
+#define GUARD_RET(cond, ret, msg)                   \
+  do {                                              \
+    if (!(cond)) {                                  \
+      LogError(std::string(__func__) + ": " + (msg)); \
+      return ret;                                   \
+    }                                               \
+  } while (0)
