@@ -1,0 +1,26 @@
+#include "app/game_setup.h"
+
+#include <filesystem>
+#include <random>
+
+#include "content/content.h"
+#include "platform/prefs_sqlite.h"
+
+std::unique_ptr<Runtime> CreateGameRuntime(const GameSetup& setup) {
+  RuntimeOptions options;
+  if (setup.savePath) options.store = std::make_unique<SqlitePrefBackend>(*setup.savePath);
+  if (setup.clock || setup.controllableClock) {
+    uint64_t start = setup.clock ? TicksFromLocal(*setup.clock) : SystemWallClock().Ticks();
+    options.clock = std::make_unique<ManualWallClock>(start);
+  } else {
+    options.clock = std::make_unique<SystemWallClock>();
+  }
+  options.seed = setup.seed != 0 ? setup.seed : std::random_device{}();
+  auto runtime = std::make_unique<Runtime>(std::move(options));
+  if (setup.savePath) {
+    std::filesystem::path save(*setup.savePath);
+    runtime->log.OpenFile((save.parent_path() / "budni.log").string());
+  }
+  RegisterScenes(*runtime);
+  return runtime;
+}

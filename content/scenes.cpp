@@ -1,0 +1,33 @@
+#include "content/content.h"
+
+void RegisterScenes(Runtime& runtime) {
+  runtime.RegisterScene(0, "Menu", BuildMenu);
+  runtime.RegisterScene(1, "Simulation", BuildSimulation);
+  runtime.RegisterScene(2, "City", BuildCity);
+  runtime.RegisterScene(3, "Street", BuildStreet);
+  runtime.RegisterScene(4, "Shop", BuildShop);
+  runtime.RegisterScene(5, "ShopJob", BuildShopJob);
+}
+
+void BuildSimulation(Scene& scene) {
+  SceneKit kit = BuildGameFrame(scene, {true, true, "music_home"});
+  TravelButton(kit, "GoCity", "В город");
+  TravelButton(kit, "GoStreet", "На улицу");
+  AddHomeLife(kit);
+}
+
+void BuildCity(Scene& scene) {
+  SceneKit kit = BuildGameFrame(scene, {true, true, "music_city"});
+  TravelButton(kit, "GoHome", "Домой");
+  TravelButton(kit, "GoStreet", "На улицу");
+}
+
+void BuildStreet(Scene& scene) {
+  SceneKit kit = BuildGameFrame(scene, {true, true, "music_street"});
+  TravelButton(kit, "GoHome", "Домой");
+  TravelButton(kit, "GoPod", "В метро");
+}
+
+void BuildShop(Scene& scene) { BuildGameFrame(scene, {true, true, "music_shop"}); }
+
+void BuildShopJob(Scene& scene) { BuildGameFrame(scene, {true, false, "music_shop"}); }

@@ -1,0 +1,101 @@
+#include "game/core/sleep.h"
+
+#include "game/core/point.h"
+
+namespace {
+void SetInteractable(Button* button, bool value) {
+  if (button) button->interactable = value;
+}
+}  // namespace
+
+void Sleep::Start() {
+  if (!Prefs().HasKey("isSleep")) {
+    // A new game begins asleep, on its first day.
+    if (wakeUp) wakeUp->SetBool("isSleep", true);
+    Show(CamStat, true);
+    GoNextDay();
+    isSleep = true;
+    Save();
+    return;
+  }
+  isSleep = IntToBool(Prefs().GetInt("isSleep"));
+}
+
+void Sleep::GoSleep() {
+  GUARD(param != nullptr, "no player statistics");
+  SetInteractable(ads, true);
+  Show(panel_day, true);
+  Show(panel_wakeup, false);
+  isSleep = true;
+  if (wakeUp) wakeUp->SetBool("isSleep", true);
+  SetInfo(param->daily_money, param->daily_skill, param->daily_diamonds);
+  Save();
+}
+
+void Sleep::GoNextDay() {
+  GUARD(param != nullptr, "no player statistics");
+  if (wakeUp) wakeUp->Play("WakeUp_black");
+  SetInteractable(ads, false);
+  Show(panel_day, false);
+  Show(panel_wakeup, true);
+  param->days += 1;
+  param->daily_diamonds = 0;
+  param->daily_skill = 0;
+  param->daily_money = 0;
+  param->life = param->max_life;
+  param->smile = param->max_smile;
+  param->Save();
+}
+
+void Sleep::WakeUp() {
+  Show(panel_day, false);
+  Show(panel_wakeup, false);
+  isSleep = false;
+  if (wakeUp) wakeUp->SetBool("isSleep", false);
+  Happy_Birth_Day();
+  Save();
+}
+
+void Sleep::Happy_Birth_Day() {
+  GUARD(param != nullptr, "no player statistics");
+  if (param->days < 365) return;
+  param->days = 0;
+  param->year += 1;
+  Show(BirthDay, true);
+  int moneyGift = Rand().Range(500, 1000);
+  int diamondGift = Rand().Range(1, 10);
+  if (BirthMoney) BirthMoney->text = Point::SetPoints(std::to_string(moneyGift));
+  if (BirthDiamonds) BirthDiamonds->text = Point::SetPoints(std::to_string(diamondGift));
+  param->diamonds += diamondGift;
+  param->Note();
+  param->Save();
+  param->money += moneyGift;
+  param->Note();
+  param->Save();
+  param->Save();
+}
+
+void Sleep::CloseBirthDayPanel() { Show(BirthDay, false); }
+
+void Sleep::SetInfo(int money, int skill, int diamonds) {
+  if (!text_day) return;
+  text_day->text = "Денег за день: " + std::to_string(money) + "\n" + "Алмазов за день: " + std::to_string(diamonds) +
+                   "\n" + "Опыта за день: " + std::to_string(skill) + "\n";
+}
+
+void Sleep::DoubleParams() {
+  GUARD(param != nullptr, "no player statistics");
+  SetInteractable(ads, false);
+  param->diamonds += param->daily_diamonds;
+  param->money += param->daily_money;
+  param->lvl_of_skill += param->daily_skill;
+  param->daily_skill *= 2;
+  param->daily_money *= 2;
+  param->daily_diamonds *= 2;
+  SetInfo(param->daily_money, param->daily_skill, param->daily_diamonds);
+  // Saved at once: a doubled reward must survive the game closing right after the advert.
+  param->Note();
+  param->Save();
+}
+
+void Sleep::Save() { Prefs().SetInt("isSleep", BoolToInt(isSleep)); }

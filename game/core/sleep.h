@@ -1,0 +1,35 @@
+#pragma once
+// Ends one day and begins the next: the day's summary, the doubling advert's button, the new
+// day's restored health and mood, waking up and the birthday every 365 days.
+#include <string>
+
+#include "game/core/parametrs.h"
+#include "platform/animator.h"
+
+class Sleep : public Behaviour {
+ public:
+  Animator* wakeUp = nullptr;
+  Parametrs* param = nullptr;
+  Text* text_day = nullptr;
+  GameObject* panel_day = nullptr;
+  GameObject* panel_wakeup = nullptr;
+  bool isSleep = false;
+  Button* ads = nullptr;
+  GameObject* CamStat = nullptr;
+  GameObject* BirthDay = nullptr;
+  Text* BirthMoney = nullptr;
+  Text* BirthDiamonds = nullptr;
+
+  void Start() override;
+  void GoSleep();
+  void GoNextDay();
+  void WakeUp();
+  void DoubleParams();
+  void Happy_Birth_Day();
+  void CloseBirthDayPanel();
+  void SetInfo(int money, int skill, int diamonds);
+  void Save();
+
+  static bool IntToBool(int value) { return value != 0; }
+  static int BoolToInt(bool value) { return value ? 1 : 0; }
+};

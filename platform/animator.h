@@ -1,0 +1,61 @@
+#pragma once
+// Animation controllers: named states with a length and timed events, bool and int parameters,
+// and transitions that follow the parameters. The front end shows what a state means.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+struct AnimatorState {
+  std::string name;
+  double length = 0;  // seconds; 0 means it holds still
+  bool loop = false;
+  std::string next;  // state entered when a non-looping state ends ("" stays)
+  struct TimedEvent {
+    double time;
+    std::function<void()> action;
+  };
+  std::vector<TimedEvent> events;
+};
+
+struct AnimatorTransition {
+  std::string from;  // "" means from any state
+  std::string to;
+  std::string parameter;
+  int value = 1;  // a bool parameter compares as 1 or 0
+};
+
+class Animator : public Behaviour {
+ public:
+  Animator() { executionOrder = 1000; }
+  AnimatorState& AddState(std::string name, double length = 0);
+  void AddTransition(std::string from, std::string to, std::string parameter, int value);
+  void SetDefaultState(const std::string& name);
+
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  void SetInteger(const std::string& name, int value);
+  int GetInteger(const std::string& name) const;
+  // Starts a state from its beginning; an unknown name is logged and ignored.
+  void Play(const std::string& state);
+
+  const std::string& currentState() const { return current_; }
+  double stateTime() const { return stateTime_; }
+  double normalizedTime() const;
+  float speed = 1;
+
+  // Advances the state clock, fires the events it passes and follows transitions.
+  void Step(double dt);
+  const AnimatorState* FindState(const std::string& name) const;
+
+ private:
+  void Enter(const std::string& state);
+  void FollowTransitions();
+  std::vector<AnimatorState> states_;
+  std::vector<AnimatorTransition> transitions_;
+  std::map<std::string, int> parameters_;
+  std::string current_;
+  double stateTime_ = 0;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// Colliders for taps and trigger volumes, cameras and their rays.
+#include <optional>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/object.h"
+
+struct Ray {
+  Vector3 origin;
+  Vector3 direction;  // unit length
+};
+
+// An axis-aligned box around the object's position, scaled with it.
+class Collider : public Behaviour {
+ public:
+  Vector3 center;
+  Vector3 size{1, 1, 1};
+  bool isTrigger = false;
+  Vector3 WorldMin() const;
+  Vector3 WorldMax() const;
+  bool Overlaps(const Collider& other) const;
+  // Distance along the ray to the box, if it hits.
+  std::optional<float> Raycast(const Ray& ray) const;
+};
+
+class Camera : public Behaviour {
+ public:
+  float fieldOfView = 60;  // vertical, degrees
+  bool orthographic = false;
+  float orthographicSize = 5;
+  // The scene's main camera: the active one tagged "MainCamera".
+  static Camera* Main(Scene& scene);
+  Ray ScreenPointToRay(Vector2 screenPoint) const;
+  Vector3 ScreenToViewportPoint(Vector2 screenPoint) const;
+  Vector2 WorldToScreenPoint(Vector3 world) const;
+  Vector3 forward() const;
+};
+
+struct RaycastHit {
+  Collider* collider = nullptr;
+  float distance = 0;
+  Vector3 point;
+};
+
+// The nearest collider of the scene along the ray.
+std::optional<RaycastHit> PhysicsRaycast(Scene& scene, const Ray& ray, float maxDistance = 1e6f);
+
+// Tells each pair of colliders that began to overlap, where one is a trigger, through OnTriggerEnter.
+class TriggerTracker {
+ public:
+  void Step(Scene& scene);
+  void Clear() { touching_.clear(); }
+
+ private:
+  std::vector<std::pair<const Collider*, const Collider*>> touching_;
+};

@@ -1,0 +1,14 @@
+#include "platform/random.h"
+
+int Random::Range(int a, int b) {
+  if (b <= a) return a;
+  return std::uniform_int_distribution<int>(a, b - 1)(engine_);
+}
+
+float Random::Range(float a, float b) {
+  if (b < a) std::swap(a, b);
+  // Drawn on a closed grid so both ends can come up.
+  constexpr uint32_t kSteps = 1u << 24;
+  uint32_t step = std::uniform_int_distribution<uint32_t>(0, kSteps)(engine_);
+  return a + (b - a) * (static_cast<float>(step) / static_cast<float>(kSteps));
+}

@@ -1,0 +1,189 @@
+#include "platform/runtime.h"
+
+#include "platform/animator.h"
+
+#include <algorithm>
+
+namespace {
+Runtime* current = nullptr;
+}
+
+void QualitySettings::SetQualityLevel(int value) {
+  level = std::clamp(value, 0, static_cast<int>(names.size()) - 1);
+}
+
+Runtime::Runtime(RuntimeOptions options)
+    : random(options.seed),
+      prefs_(options.store ? std::move(options.store) : std::make_unique<MemoryPrefBackend>()),
+      clock_(options.clock ? std::move(options.clock) : std::make_unique<ManualWallClock>()),
+      textMeasurer_(options.textMeasurer ? std::move(options.textMeasurer) : std::make_unique<FixedTextMeasurer>()) {
+  previousLog_ = &Log::Current();
+  Log::Install(&log);
+  current = this;
+}
+
+Runtime::~Runtime() {
+  if (scene_) scene_->RemoveDue(0, true);
+  scene_.reset();
+  prefs_.Commit();
+  if (current == this) current = nullptr;
+  if (&Log::Current() == &log) Log::Install(nullptr);
+}
+
+Runtime& Runtime::Current() { return *current; }
+
+void Runtime::RegisterScene(int index, std::string name, SceneBuilder builder) {
+  scenes_.push_back({index, std::move(name), std::move(builder)});
+}
+
+int Runtime::SceneIndexOf(const std::string& name) const {
+  for (const auto& s : scenes_)
+    if (s.name == name) return s.index;
+  return -1;
+}
+
+std::string Runtime::SceneNameOf(int index) const {
+  for (const auto& s : scenes_)
+    if (s.index == index) return s.name;
+  return "";
+}
+
+void Runtime::RequestLoad(int index, std::shared_ptr<AsyncLoad> op) {
+  if (SceneNameOf(index).empty()) {
+    LogError("scenes: no scene with index " + std::to_string(index));
+    return;
+  }
+  pendingLoad_ = index;
+  pendingOp_ = std::move(op);
+}
+
+std::shared_ptr<AsyncLoad> Runtime::LoadSceneAsync(int index) {
+  auto op = std::make_shared<AsyncLoad>();
+  RequestLoad(index, op);
+  return op;
+}
+
+std::shared_ptr<AsyncLoad> Runtime::LoadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncLoad>();
+  int index = SceneIndexOf(name);
+  if (index < 0)
+    LogError("scenes: no scene named \"" + name + "\"");
+  else
+    RequestLoad(index, op);
+  return op;
+}
+
+void Runtime::LoadScene(int index) {
+  RequestLoad(index, std::make_shared<AsyncLoad>());
+  FinishPendingLoad();
+}
+
+void Runtime::Quit() {
+  quit_ = true;
+  prefs_.Commit();
+}
+
+void Runtime::FinishPendingLoad() {
+  if (pendingLoad_ < 0) return;
+  int index = pendingLoad_;
+  pendingLoad_ = -1;
+  auto op = std::move(pendingOp_);
+  if (scene_) scene_->RemoveDue(0, true);
+  scene_.reset();
+  triggers_.Clear();
+  tappedButtons_.clear();
+  tappedObjects_.clear();
+  ui.selected = nullptr;
+  for (const auto& entry : scenes_) {
+    if (entry.index != index) continue;
+    scene_ = std::make_unique<Scene>(*this, entry.index, entry.name);
+    entry.builder(*scene_);
+    scene_->AwakeAll();
+    break;
+  }
+  if (op) op->isDone = true;
+}
+
+void Runtime::QueueTap(Button* button) { tappedButtons_.emplace_back(button); }
+void Runtime::QueueObjectTap(GameObject* object) { tappedObjects_.emplace_back(object); }
+void Runtime::QueueScreenTap(Vector2 p) { tappedPoints_.push_back(p); }
+
+void Runtime::DispatchInput() {
+  auto buttons = std::move(tappedButtons_);
+  auto objects = std::move(tappedObjects_);
+  auto points = std::move(tappedPoints_);
+  tappedButtons_.clear();
+  tappedObjects_.clear();
+  tappedPoints_.clear();
+  for (auto& b : buttons)
+    if (b) b->Press();
+  for (Vector2 p : points) {
+    if (!scene_) break;
+    // Screen points map one to one onto the reference canvas.
+    Vector2 canvas{p.x * kReferenceWidth / static_cast<float>(screen.width),
+                   p.y * kReferenceHeight / static_cast<float>(screen.height)};
+    if (Selectable* s = HitTestUi(*scene_, canvas)) {
+      if (auto* button = dynamic_cast<Button*>(s)) button->Press();
+      if (auto* toggle = dynamic_cast<Toggle*>(s)) toggle->Press();
+      if (auto* drop = dynamic_cast<Dropdown*>(s)) drop->expanded = !drop->expanded;
+      continue;
+    }
+    if (Camera* cam = Camera::Main(*scene_))
+      if (auto hit = PhysicsRaycast(*scene_, cam->ScreenPointToRay(p))) objects.emplace_back(&hit->collider->gameObject());
+  }
+  for (auto& o : objects) {
+    if (!o || !o->activeInHierarchy()) continue;
+    for (const auto& c : o->components())
+      if (c->ActiveAndEnabled()) c->OnMouseDown();
+  }
+}
+
+void Runtime::Frame(double dt) {
+  if (dt < 0) dt = 0;
+  time.deltaTime = dt;
+  time.time += dt;
+  time.realtimeSinceStartup += dt;
+  ++time.frameCount;
+  clock_->Advance(dt);
+
+  // Finish a load asked for during the last frame
+  FinishPendingLoad();
+  if (scene_) {
+    Scene& s = *scene_;
+    s.StartNew();
+
+    // Physics steps
+    fixedAccumulator_ += dt;
+    while (fixedAccumulator_ >= time.fixedDeltaTime - 1e-9) {
+      fixedAccumulator_ -= time.fixedDeltaTime;
+      time.fixedTime += time.fixedDeltaTime;
+      for (Behaviour* b : std::vector<Behaviour*>(s.Behaviours()))
+        if (b->started() && b->ActiveAndEnabled()) b->FixedUpdate();
+      triggers_.Step(s);
+    }
+
+    DispatchInput();
+    for (Behaviour* b : std::vector<Behaviour*>(s.Behaviours()))
+      if (b->started() && b->ActiveAndEnabled()) b->Update();
+    s.StepRoutines();
+    for (Animator* a : s.FindObjectsOfType<Animator>())
+      if (a->enabled) a->Step(dt);
+    for (Behaviour* b : std::vector<Behaviour*>(s.Behaviours()))
+      if (b->started() && b->ActiveAndEnabled()) b->LateUpdate();
+  }
+
+  // Work handed to the main thread (advert events, finished downloads)
+  auto posted = std::move(posted_);
+  posted_.clear();
+  for (auto& action : posted) action();
+
+  if (scene_) scene_->RemoveDue(time.time);
+  input.EndFrame();
+  prefs_.Commit();
+}
+
+void Runtime::Advance(double seconds, double fps) {
+  const double step = 1.0 / fps;
+  double target = time.time + seconds;
+  while (time.time + step / 2 < target && !quit_) Frame(step);
+}

@@ -1,0 +1,142 @@
+#pragma once
+// UI elements. Layout follows anchors within the parent rectangle in one reference resolution
+// (1280 × 720); y grows upward, as on the canvas.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/event.h"
+#include "platform/math.h"
+#include "platform/object.h"
+
+constexpr float kReferenceWidth = 1280;
+constexpr float kReferenceHeight = 720;
+
+class RectTransform : public Behaviour {
+ public:
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 anchoredPosition;
+  Vector2 sizeDelta{100, 100};
+
+  // The rectangle in canvas coordinates (origin bottom left of the reference canvas).
+  Rect CanvasRect() const;
+  Vector2 size() const;  // the actual width and height
+};
+
+// Marks a root of UI; canvases with a higher order draw above lower ones.
+class Canvas : public Behaviour {
+ public:
+  int sortingOrder = 0;
+};
+
+struct Sprite {
+  int width = 0, height = 0;
+  Vector2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100;
+  std::vector<uint8_t> rgba;  // width × height × 4, top row first; empty for a flat sprite
+  std::string name;
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+class Graphic : public Behaviour {
+ public:
+  Color color{1, 1, 1, 1};
+  bool raycastTarget = true;
+};
+
+class Image : public Graphic {
+ public:
+  SpriteRef sprite;
+  float fillAmount = 1;  // 0..1, for bars drawn as a filled image
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+ public:
+  Text() { raycastTarget = false; }
+  std::string text;
+  int fontSize = 24;
+  bool bold = false;
+  bool wrap = true;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  // Height the text needs at the label's width, by the text-measuring service.
+  float preferredHeight() const;
+  float preferredWidth() const;
+};
+
+class Selectable : public Behaviour {
+ public:
+  bool interactable = true;
+  // True while a pointer holds it down (the front end draws the pressed look).
+  bool pressed = false;
+};
+
+class Button : public Selectable {
+ public:
+  Event<> onClick;
+  // A player's tap: plays the click actions when the button can be pressed.
+  bool Press();
+};
+
+class Toggle : public Selectable {
+ public:
+  bool isOn = true;
+  Event<bool> onValueChanged;
+  void SetIsOn(bool value);
+  bool Press();  // flips it
+};
+
+class Slider : public Selectable {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  bool wholeNumbers = false;
+  Event<float> onValueChanged;
+  float value() const { return value_; }
+  // Clamped to [min, max] (rounded when whole numbers); tells the listeners when it changed.
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+  float normalizedValue() const;
+
+ private:
+  float Constrain(float v) const;
+  float value_ = 0;
+};
+
+class Dropdown : public Selectable {
+ public:
+  std::vector<std::string> options;
+  Event<int> onValueChanged;
+  bool expanded = false;  // the option list is open (the front end draws it)
+  int value() const { return value_; }
+  void SetValue(int v);
+  void SetValueWithoutNotify(int v);
+
+ private:
+  int value_ = 0;
+};
+
+class ScrollRect : public Behaviour {
+ public:
+  RectTransform* content = nullptr;
+  RectTransform* viewport = nullptr;  // clips the content; the scroll rect's own rectangle when null
+  bool horizontal = false;
+  bool vertical = true;
+  // Moves the content by a drag, kept within its bounds.
+  void ScrollBy(Vector2 delta);
+};
+
+// The UI element last tapped, as the event system remembers it.
+struct EventSystemState {
+  GameObject* selected = nullptr;
+};
+
+// Topmost interactable element of the scene under a canvas point, or null.
+Selectable* HitTestUi(Scene& scene, Vector2 canvasPoint);
+// Canvas order used for drawing and hit tests: every visible UI object, back to front.
+std::vector<GameObject*> UiDrawOrder(Scene& scene);
+// Whether the object and all its parents with a rectangle lie inside every clipping scroll view.
+bool IsUiVisible(const GameObject& object);

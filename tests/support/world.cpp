@@ -1,0 +1,47 @@
+#include "tests/support/world.h"
+
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+
+World::World() {
+  RuntimeOptions options;
+  options.seed = 12345;
+  runtime_ = std::make_unique<Runtime>(std::move(options));
+  runtime_->log.SetEcho(false);
+  runtime_->RegisterScene(99, "Test", [](Scene&) {});
+}
+
+Scene& World::scene() {
+  if (!runtime_->activeScene()) {
+    // An empty scene that is built by hand; it wakes at Begin.
+    runtime_->LoadScene(99);
+  }
+  return *runtime_->activeScene();
+}
+
+void World::Begin() {
+  scene().AwakeAll();
+  Frame();
+}
+
+void World::LoadGameScene(const std::string& name) {
+  if (!registered_) {
+    RegisterScenes(*runtime_);
+    registered_ = true;
+  }
+  int index = runtime_->SceneIndexOf(name);
+  ASSERT_GE(index, 0) << "no scene " << name;
+  runtime_->LoadScene(index);
+  Frame();
+}
+
+void World::Tap(const std::string& pathOrName) {
+  GameObject* obj = scene().Find(pathOrName);
+  ASSERT_NE(obj, nullptr) << "no object " << pathOrName;
+  auto* button = obj->GetComponent<Button>();
+  ASSERT_NE(button, nullptr) << pathOrName << " is not a button";
+  ASSERT_TRUE(obj->activeInHierarchy()) << pathOrName << " is hidden";
+  runtime_->QueueTap(button);
+  Frame();
+}
