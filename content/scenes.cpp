@@ -15,12 +15,14 @@ void BuildSimulation(Scene& scene) {
   TravelButton(kit, "GoStreet", "На улицу");
   AddHomeLife(kit);
   AddStoryTasks(kit);
+  AddLaptop(kit);
 }
 
 void BuildCity(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_city"});
   TravelButton(kit, "GoHome", "Домой");
   TravelButton(kit, "GoStreet", "На улицу");
+  AddDayJob(kit);
 }
 
 void BuildStreet(Scene& scene) {
@@ -34,4 +36,7 @@ void BuildShop(Scene& scene) {
   AddStoryTasks(kit);
 }
 
-void BuildShopJob(Scene& scene) { BuildGameFrame(scene, {true, false, "music_shop"}); }
+void BuildShopJob(Scene& scene) {
+  SceneKit kit = BuildGameFrame(scene, {true, false, "music_shop"});
+  AddShopShift(kit);
+}
