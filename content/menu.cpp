@@ -26,59 +26,46 @@ void BuildMenu(Scene& scene) {
   GameObject* mainPanel = Box(scene, canvas, "Menu", {0, 0, kReferenceWidth, kReferenceHeight});
   menu->Panel_Main_menu = mainPanel;
   menu->Text_menu = &Label(scene, mainPanel, "Title", {340, 60, 600, 100}, "Будни", 64)->gameObject();
-  menu->Text_settings =
-      &Label(scene, mainPanel, "SettingsTitle", {340, 60, 600, 100}, "Настройки", 56)->gameObject();
+  menu->Text_settings = &Label(scene, mainPanel, "SettingsTitle", {340, 60, 600, 100}, "Настройки", 56)->gameObject();
   menu->Text_settings->SetActive(false);
 
   GameObject* buttons = Box(scene, mainPanel, "Buttons", {440, 200, 400, 420});
   menu->Buttons_menu = buttons;
   MakeButton(scene, buttons, "GoGame", {0, 0, 400, 72}, "Играть", [loader] { loader->GoGame(); });
   MakeButton(scene, buttons, "Rili", {0, 90, 400, 72}, "Новая игра", [menu] { menu->Rili(); });
-  MakeButton(scene, buttons, "ShowSettings", {0, 180, 400, 72}, "Настройки",
-             [menu] { menu->ShowSettings(); });
-  MakeButton(
-      scene, buttons, "ExitGame", {0, 270, 400, 72}, "Выход", [menu] { menu->ExitGame(); }, palette::kDanger);
+  MakeButton(scene, buttons, "ShowSettings", {0, 180, 400, 72}, "Настройки", [menu] { menu->ShowSettings(); });
+  MakeButton(scene, buttons, "ExitGame", {0, 270, 400, 72}, "Выход", [menu] { menu->ExitGame(); }, palette::kDanger);
 
   GameObject* settings = Box(scene, mainPanel, "Settings", {440, 200, 400, 460});
   menu->Buttons_settings = settings;
-  GameObject* soundButton = &MakeButton(scene, settings, "onoff_audio", {0, 0, 400, 72}, "", [menu] {
-                               menu->onoff_audio();
-                             })->gameObject();
+  GameObject* soundButton =
+      &MakeButton(scene, settings, "onoff_audio", {0, 0, 400, 72}, "", [menu] { menu->onoff_audio(); })->gameObject();
   soundButton->transform.Find("Text")->gameObject().SetActive(false);
-  menu->On_audio = &Label(scene, soundButton, "On_audio", {0, 0, 400, 72}, "Звук: включён", 24,
-                          TextAnchor::MiddleCenter, palette::kTextLight)
-                        ->gameObject();
+  menu->On_audio = &Label(scene, soundButton, "On_audio", {0, 0, 400, 72}, "Звук: включён", 24, TextAnchor::MiddleCenter,
+                          palette::kTextLight)->gameObject();
   menu->Off_audio = &Label(scene, soundButton, "Off_audio", {0, 0, 400, 72}, "Звук: выключен", 24,
-                           TextAnchor::MiddleCenter, palette::kTextLight)
-                         ->gameObject();
+                           TextAnchor::MiddleCenter, palette::kTextLight)->gameObject();
   MakeButton(scene, settings, "OnOf_liht", {0, 90, 400, 72}, "Свет", [menu] { menu->OnOf_liht(); });
   GameObject* authors = Panel(scene, canvas, "Autors_panel", {340, 150, 600, 380});
   menu->Autors_panel = authors;
-  MakeButton(scene, settings, "ShowAuthors", {0, 180, 400, 72}, "Авторы",
-             [authors] { authors->SetActive(true); });
-  MakeButton(
-      scene, settings, "ShowMenu", {0, 270, 400, 72}, "Назад", [menu] { menu->ShowMenu(); },
-      palette::kButtonAlt);
+  MakeButton(scene, settings, "ShowAuthors", {0, 180, 400, 72}, "Авторы", [authors] { authors->SetActive(true); });
+  MakeButton(scene, settings, "ShowMenu", {0, 270, 400, 72}, "Назад", [menu] { menu->ShowMenu(); }, palette::kButtonAlt);
   settings->SetActive(false);
 
   Label(scene, authors, "Text", {20, 20, 560, 260},
         "Будни — игра о жизни молодого человека.\nИдея, код и рисунки: команда «Будни».", 24);
-  MakeButton(scene, authors, "CloseAuthors", {200, 290, 200, 64}, "Закрыть",
-             [authors] { authors->SetActive(false); });
+  MakeButton(scene, authors, "CloseAuthors", {200, 290, 200, 64}, "Закрыть", [authors] { authors->SetActive(false); });
 
   GameObject* confirm = Panel(scene, canvas, "Panel_yesli", {340, 200, 600, 300});
   menu->Panel_yesli = confirm;
-  Label(scene, confirm, "Question", {20, 20, 560, 150}, "Начать новую игру?\nВесь прогресс будет потерян.",
-        28);
-  MakeButton(
-      scene, confirm, "ShowZero", {40, 200, 240, 72}, "Да", [menu] { menu->ShowZero(); }, palette::kDanger);
+  Label(scene, confirm, "Question", {20, 20, 560, 150}, "Начать новую игру?\nВесь прогресс будет потерян.", 28);
+  MakeButton(scene, confirm, "ShowZero", {40, 200, 240, 72}, "Да", [menu] { menu->ShowZero(); }, palette::kDanger);
   MakeButton(scene, confirm, "Nett", {320, 200, 240, 72}, "Нет", [menu] { menu->Nett(); });
   confirm->SetActive(false);
 
   menu->Ramen = Panel(scene, canvas, "Ramen", {1040, 560, 200, 120}, {0.98f, 0.85f, 0.5f, 1});
   Label(scene, menu->Ramen, "Text", {0, 0, 200, 120}, "Рамен", 28);
   menu->Chest_display = Label(scene, canvas, "Chest_display", {340, 640, 600, 40}, "", 22);
-  loader->LOXtext =
-      Panel(scene, canvas, "LOXtext", {0, 0, kReferenceWidth, kReferenceHeight}, palette::kBackground);
+  loader->LOXtext = Panel(scene, canvas, "LOXtext", {0, 0, kReferenceWidth, kReferenceHeight}, palette::kBackground);
   Label(scene, loader->LOXtext, "Text", {0, 300, kReferenceWidth, 120}, "Загрузка...", 48);
 }

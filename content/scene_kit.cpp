@@ -15,11 +15,9 @@ Parametrs* StatusBar(Scene& scene, GameObject* canvas) {
 
   const Color textColor = ui::palette::kText;
   ui::Icon(scene, bar, "MoneyIcon", {12, 15, 40, 40}, "money");
-  param->moneyDisplay =
-      ui::Label(scene, bar, "Money", {56, 10, 120, 50}, "0", 26, TextAnchor::MiddleLeft, textColor);
+  param->moneyDisplay = ui::Label(scene, bar, "Money", {56, 10, 120, 50}, "0", 26, TextAnchor::MiddleLeft, textColor);
   ui::Icon(scene, bar, "DiamondIcon", {180, 15, 40, 40}, "diamond");
-  param->diamondsDisplay =
-      ui::Label(scene, bar, "Diamonds", {224, 10, 90, 50}, "0", 26, TextAnchor::MiddleLeft, textColor);
+  param->diamondsDisplay = ui::Label(scene, bar, "Diamonds", {224, 10, 90, 50}, "0", 26, TextAnchor::MiddleLeft, textColor);
 
   struct Need {
     const char* name;
@@ -37,24 +35,20 @@ Parametrs* StatusBar(Scene& scene, GameObject* canvas) {
   float x = 330;
   for (const Need& need : needs) {
     *need.icon = ui::Icon(scene, bar, std::string(need.name) + "Icon", {x, 15, 40, 40}, need.sprite);
-    *need.slider = ui::MakeSlider(scene, bar, std::string(need.name) + "Slider", {x + 46, 24, 110, 22}, 0,
-                                  100, need.fill);
+    *need.slider = ui::MakeSlider(scene, bar, std::string(need.name) + "Slider", {x + 46, 24, 110, 22}, 0, 100, need.fill);
     (*need.slider)->interactable = false;
     *need.label = ui::Label(scene, bar, std::string(need.name) + "Value", {x + 160, 10, 50, 50}, "0", 22,
                             TextAnchor::MiddleLeft, textColor);
     x += 220;
   }
   ui::Label(scene, bar, "DaysCaption", {990, 6, 70, 28}, "День", 18, TextAnchor::MiddleCenter, textColor);
-  param->daysDisplay =
-      ui::Label(scene, bar, "Days", {990, 32, 70, 32}, "0", 24, TextAnchor::MiddleCenter, textColor);
+  param->daysDisplay = ui::Label(scene, bar, "Days", {990, 32, 70, 32}, "0", 24, TextAnchor::MiddleCenter, textColor);
   ui::Label(scene, bar, "YearCaption", {1065, 6, 80, 28}, "Возраст", 18, TextAnchor::MiddleCenter, textColor);
-  param->year_Display =
-      ui::Label(scene, bar, "Year", {1065, 32, 80, 32}, "0", 24, TextAnchor::MiddleCenter, textColor);
+  param->year_Display = ui::Label(scene, bar, "Year", {1065, 32, 80, 32}, "0", 24, TextAnchor::MiddleCenter, textColor);
   ui::Label(scene, bar, "SkillCaption", {1150, 6, 120, 28}, "Опыт", 18, TextAnchor::MiddleCenter, textColor);
-  param->skill_Display =
-      ui::Label(scene, bar, "Skill", {1150, 32, 120, 32}, "0", 24, TextAnchor::MiddleCenter, textColor);
-  param->deadDisplay = ui::Label(scene, canvas, "DeadDisplay", {340, 74, 600, 30}, "", 22,
-                                 TextAnchor::MiddleCenter, ui::palette::kDanger);
+  param->skill_Display = ui::Label(scene, bar, "Skill", {1150, 32, 120, 32}, "0", 24, TextAnchor::MiddleCenter, textColor);
+  param->deadDisplay = ui::Label(scene, canvas, "DeadDisplay", {340, 74, 600, 30}, "", 22, TextAnchor::MiddleCenter,
+                                 ui::palette::kDanger);
   return param;
 }
 }  // namespace
@@ -84,15 +78,14 @@ SceneKit BuildGameFrame(Scene& scene, const GameSceneOptions& options) {
   if (options.statusBar) kit.param = StatusBar(scene, kit.canvas);
   if (options.savesScene) scene.CreateObject("SavingScene")->AddComponent<SavingScene>();
 
-  kit.navBar = ui::Panel(scene, kit.canvas, "NavBar",
-                         {0, kReferenceHeight - kNavHeight, kReferenceWidth, kNavHeight}, {1, 1, 1, 0.85f});
+  kit.navBar = ui::Panel(scene, kit.canvas, "NavBar", {0, kReferenceHeight - kNavHeight, kReferenceWidth, kNavHeight},
+                         {1, 1, 1, 0.85f});
   GameObject* travelObject = scene.CreateObject("GoOnCity");
   kit.travel = travelObject->AddComponent<GoOnCity>();
   kit.travel->q = kit.music;
   GameObject* fadeCanvas = ui::CanvasRoot(scene, "FadeCanvas", 100);
   GoOnCity* travel = kit.travel;
-  kit.transition =
-      ui::TransitionScreen(scene, fadeCanvas, {"Canvass", "Canvass1", "СQ"}, [travel] { travel->Done(); });
+  kit.transition = ui::TransitionScreen(scene, fadeCanvas, {"Canvass", "Canvass1", "СQ"}, [travel] { travel->Done(); });
   return kit;
 }
 
@@ -103,13 +96,12 @@ Button* TravelButton(SceneKit& kit, const std::string& operation, const std::str
                                     : operation == "GoCity" ? &GoOnCity::GoCity
                                     : operation == "GoPod"  ? &GoOnCity::GoPod
                                                             : &GoOnCity::GoStreet;
-  return ui::MakeButton(
-      kit.scene, kit.navBar, operation, kit.NextNavSlot(), label, [travel, anim, go] { (travel->*go)(anim); },
-      ui::palette::kButtonAlt);
+  return ui::MakeButton(kit.scene, kit.navBar, operation, kit.NextNavSlot(), label,
+                        [travel, anim, go] { (travel->*go)(anim); }, ui::palette::kButtonAlt);
 }
 
-GameObject* WorldBox(Scene& scene, GameObject* parent, const std::string& name, Vector3 position,
-                     Vector3 scale, Color color, const std::string& caption) {
+GameObject* WorldBox(Scene& scene, GameObject* parent, const std::string& name, Vector3 position, Vector3 scale,
+                     Color color, const std::string& caption) {
   GameObject* obj = scene.CreateObject(name, parent);
   obj->transform.localPosition = position;
   obj->transform.localScale = scale;

@@ -40,8 +40,8 @@ GameObject* Overlay(Scene& scene, GameObject* parent, const std::string& name, C
   return obj;
 }
 
-Text* Label(Scene& scene, GameObject* parent, const std::string& name, Rect rect, const std::string& text,
-            int fontSize, TextAnchor align, Color color) {
+Text* Label(Scene& scene, GameObject* parent, const std::string& name, Rect rect, const std::string& text, int fontSize,
+            TextAnchor align, Color color) {
   GameObject* obj = Box(scene, parent, name, rect);
   auto* label = obj->AddComponent<Text>();
   label->text = text;
@@ -51,8 +51,8 @@ Text* Label(Scene& scene, GameObject* parent, const std::string& name, Rect rect
   return label;
 }
 
-Button* MakeButton(Scene& scene, GameObject* parent, const std::string& name, Rect rect,
-                   const std::string& label, std::function<void()> onClick, Color color) {
+Button* MakeButton(Scene& scene, GameObject* parent, const std::string& name, Rect rect, const std::string& label,
+                   std::function<void()> onClick, Color color) {
   GameObject* obj = Panel(scene, parent, name, rect, color);
   auto* button = obj->AddComponent<Button>();
   if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
@@ -83,8 +83,8 @@ Image* Icon(Scene& scene, GameObject* parent, const std::string& name, Rect rect
   return image;
 }
 
-Toggle* MakeToggle(Scene& scene, GameObject* parent, const std::string& name, Rect rect,
-                   const std::string& label, bool isOn) {
+Toggle* MakeToggle(Scene& scene, GameObject* parent, const std::string& name, Rect rect, const std::string& label,
+                   bool isOn) {
   GameObject* obj = Panel(scene, parent, name, rect, palette::kButton);
   auto* toggle = obj->AddComponent<Toggle>();
   toggle->isOn = isOn;
