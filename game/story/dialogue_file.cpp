@@ -66,14 +66,16 @@ int FeedPiece(void* context, char* buffer, int len) {
   rest = rest.substr(0, std::min({rest.size(), static_cast<size_t>(std::max(len, 0)), kPieceMost}));
   size_t end = rest.find('>');
   size_t count = end == std::string_view::npos ? rest.size() : end + 1;
+  if (count == 0) return 0;
   std::memcpy(buffer, rest.data(), count);
   feed->pos += count;
   return static_cast<int>(count);
 }
 
+// The first fault that stops the reading; namespace slips and warnings do not.
 void KeepFirstError(void* context, xmlErrorPtr error) {
   auto* first = static_cast<std::string*>(context);
-  if (!first->empty() || error == nullptr || error->level < XML_ERR_ERROR) return;
+  if (!first->empty() || error == nullptr || error->level < XML_ERR_FATAL) return;
   std::string message = error->message ? error->message : "malformed XML";
   while (!message.empty() && kWhiteSpace.find(message.back()) != std::string_view::npos) message.pop_back();
   *first =

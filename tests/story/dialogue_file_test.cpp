@@ -197,6 +197,16 @@ TEST(DialogueFile, IgnoresOtherElementsAndAnswersOutsideNodes) {
   EXPECT_EQ(result.node[0].answer[0].text, "yes");
 }
 
+TEST(DialogueFile, UndeclaredNamespacePrefixIsNoFault) {
+  auto result = DialogueFile::Parse(R"(<dialogue><x:y/><node id="1" a:b="c"/>&amp;</dialogue>)");
+  EXPECT_EQ(result.status, Status::Read) << result.error;
+  EXPECT_EQ(result.node.size(), 1u);
+  // The fault reported is the one that stopped the reading, not an earlier slip.
+  auto cut = DialogueFile::Parse(R"(<dialogue><x:y/><node id="1"/><)");
+  EXPECT_EQ(cut.status, Status::Malformed);
+  EXPECT_EQ(cut.error.find("amespace"), std::string::npos) << cut.error;
+}
+
 TEST(DialogueFile, KeepsRepeatedIdsAndFindsTheFirst) {
   auto result = DialogueFile::Parse(
       R"(<dialogue><node id="3" npc="first"/><node id="0"/><node id=" 3" npc="second"/></dialogue>)");
