@@ -78,9 +78,27 @@ void KeepFirstError(void* context, xmlErrorPtr error) {
   if (!first->empty() || error == nullptr || error->level < XML_ERR_FATAL) return;
   std::string message = error->message ? error->message : "malformed XML";
   while (!message.empty() && kWhiteSpace.find(message.back()) != std::string_view::npos) message.pop_back();
-  *first =
-      message + " (line " + std::to_string(error->line) + ", column " + std::to_string(error->int2) + ")";
+  if (error->line > 0)
+    message += " (line " + std::to_string(error->line) + ", column " + std::to_string(error->int2) + ")";
+  *first = message;
 }
+
+// Encoding and I/O faults are reported past the reader's own handler, to standard error by default: while a
+// conversation is read or written they go to KeepFirstError instead, so they reach the log like the rest.
+class RouteLibraryErrors {
+ public:
+  explicit RouteLibraryErrors(std::string* first)
+      : handler_(xmlStructuredError), context_(xmlStructuredErrorContext) {
+    xmlSetStructuredErrorFunc(first, KeepFirstError);
+  }
+  ~RouteLibraryErrors() { xmlSetStructuredErrorFunc(context_, handler_); }
+  RouteLibraryErrors(const RouteLibraryErrors&) = delete;
+  RouteLibraryErrors& operator=(const RouteLibraryErrors&) = delete;
+
+ private:
+  xmlStructuredErrorFunc handler_;
+  void* context_;
+};
 
 std::optional<std::string> Attribute(xmlTextReaderPtr reader, const char* name) {
   xmlChar* value = xmlTextReaderGetAttribute(reader, BAD_CAST name);
@@ -209,6 +227,7 @@ bool DialogueFile::Answer::IsShown(int v) const {
 DialogueFile::ReadResult DialogueFile::Parse(std::string_view xml) {
   ReadResult result;
   std::string firstError;
+  RouteLibraryErrors route(&firstError);
   Feed feed{xml};
   // No entity substitution, no DTD loading or default attributes, no network: a conversation is plain data.
   std::unique_ptr<xmlTextReader, decltype(&xmlFreeTextReader)> reader(
@@ -272,6 +291,8 @@ std::optional<std::string> DialogueFile::Write(const std::vector<Dialogue>& node
              "character XML cannot carry");
     return std::nullopt;
   }
+  std::string writerError;
+  RouteLibraryErrors route(&writerError);
   XmlOut out;
   out.Start("dialogue");
   for (const auto& entry : node) {
@@ -295,7 +316,7 @@ std::optional<std::string> DialogueFile::Write(const std::vector<Dialogue>& node
   }
   out.End();
   auto text = out.Finish();
-  if (!text) LogError("conversation file not written: the XML writer failed");
+  if (!text) LogError("conversation file not written: the XML writer failed: " + writerError);
   return text;
 }
 

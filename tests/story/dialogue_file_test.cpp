@@ -223,6 +223,19 @@ TEST(DialogueFile, DecodesCharacterReferencesInTexts) {
   EXPECT_EQ(read.text, "<Да> & \"нет\" ЖЖ");
 }
 
+TEST(DialogueFile, ReadsTheEncodingTheFileDeclares) {
+  auto koi8 = DialogueFile::Parse(
+      "<?xml version=\"1.0\" encoding=\"KOI8-R\"?><dialogue><node npc=\"\xe4\xc1\"/></dialogue>");
+  EXPECT_EQ(koi8.status, Status::Read) << koi8.error;
+  ASSERT_EQ(koi8.node.size(), 1u);
+  EXPECT_EQ(koi8.node[0].npcText, "Да");
+  // Bytes the declared encoding cannot hold stop the reading with the converter's own complaint.
+  auto wrong = DialogueFile::Parse(
+      "<?xml version=\"1.0\" encoding=\"EUC-JP\"?><dialogue><node npc=\"Да\"/></dialogue>");
+  EXPECT_EQ(wrong.status, Status::Malformed);
+  EXPECT_NE(wrong.error.find("conversion"), std::string::npos) << wrong.error;
+}
+
 TEST(DialogueFile, MalformedFileKeepsTheNodesReadBeforeTheFault) {
   // A long filler pushes the fault past the reader's first blocks of input.
   std::string filler;
