@@ -4,7 +4,9 @@
 #include <libxml/xmlwriter.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -83,21 +85,42 @@ void KeepFirstError(void* context, xmlErrorPtr error) {
   *first = message;
 }
 
-// Encoding and I/O faults are reported past the reader's own handler, to standard error by default: while a
-// conversation is read or written they go to KeepFirstError instead, so they reach the log like the rest.
+// A few faults (encoding, I/O) are reported past the reader's own handler, some as plain formatted text, and
+// go to standard error by default. While a conversation is read or written they are kept here instead, so
+// they reach the log like the rest.
+void KeepFirstText(void* context, const char* format, ...) {
+  auto* first = static_cast<std::string*>(context);
+  if (!first->empty()) return;
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  *first = TrimWhiteSpace(text);
+}
+
 class RouteLibraryErrors {
  public:
   explicit RouteLibraryErrors(std::string* first)
-      : handler_(xmlStructuredError), context_(xmlStructuredErrorContext) {
+      : structured_(xmlStructuredError),
+        structuredContext_(xmlStructuredErrorContext),
+        generic_(xmlGenericError),
+        genericContext_(xmlGenericErrorContext) {
     xmlSetStructuredErrorFunc(first, KeepFirstError);
+    xmlSetGenericErrorFunc(first, KeepFirstText);
   }
-  ~RouteLibraryErrors() { xmlSetStructuredErrorFunc(context_, handler_); }
+  ~RouteLibraryErrors() {
+    xmlSetStructuredErrorFunc(structuredContext_, structured_);
+    xmlSetGenericErrorFunc(genericContext_, generic_);
+  }
   RouteLibraryErrors(const RouteLibraryErrors&) = delete;
   RouteLibraryErrors& operator=(const RouteLibraryErrors&) = delete;
 
  private:
-  xmlStructuredErrorFunc handler_;
-  void* context_;
+  xmlStructuredErrorFunc structured_;
+  void* structuredContext_;
+  xmlGenericErrorFunc generic_;
+  void* genericContext_;
 };
 
 std::optional<std::string> Attribute(xmlTextReaderPtr reader, const char* name) {
