@@ -24,7 +24,7 @@ void RoomLights(SceneKit& kit, Light_script*& dimmer, OnOffLight*& lampSwitch) {
   GameObject* lampLight = scene.CreateObject("TorsherLight", lamp);
   lampLight->transform.localPosition = {0, 0.6f, 0};
   lampLight->AddComponent<Light>()->intensity = 1.5f;
-  lampSwitch = scene.CreateObject("OnOffLight")->AddComponent<OnOffLight>();
+  lampSwitch = scene.CreateObject("TorsherSwitch")->AddComponent<OnOffLight>();
   lampSwitch->Li = lampLight;
 }
 

@@ -78,13 +78,15 @@ TEST(quality_menu, StoredLevelIsRestoredWithoutRemark) {
 }
 
 TEST(quality_menu, UnknownStoredLevelShowsNothingAndAppliesNothing) {
-  for (int storedLevel : {0, 7, 42, -3}) {
-    Selector s(false, 4);
-    s.world.prefs().SetInt("qua_number", storedLevel);
-    s.Begin();
-    EXPECT_EQ(s.label->text, "") << storedLevel;
-    EXPECT_EQ(s.level(), 4) << storedLevel;
-    EXPECT_EQ(s.stored(), storedLevel) << "the stored number is left as it was";
+  for (bool isSlider : {false, true}) {
+    for (int storedLevel : {0, 7, 42, -3}) {
+      Selector s(isSlider, 4);
+      s.world.prefs().SetInt("qua_number", storedLevel);
+      s.Begin();
+      EXPECT_EQ(s.label->text, "") << storedLevel << (isSlider ? " slider" : " button");
+      EXPECT_EQ(s.level(), 4) << storedLevel;
+      EXPECT_EQ(s.stored(), storedLevel) << "the stored number is left as it was";
+    }
   }
 }
 
