@@ -20,3 +20,10 @@ void AddStoryTasks(SceneKit& kit);
 void AddDayJob(SceneKit& kit);
 void AddLaptop(SceneKit& kit);
 void AddShopShift(SceneKit& kit);
+
+// Settings: the menu's quality slider on its settings page.
+void AddMenuQuality(Scene& scene);
+// Settings at home: the room light and lamp, sound and music, the settings panel, the button group.
+void AddHomeSettings(SceneKit& kit);
+// The first-run tutorial at home (after AddHomeSettings: it hides that button group).
+void AddHomeTutorial(SceneKit& kit);

@@ -16,6 +16,8 @@ void BuildSimulation(Scene& scene) {
   AddHomeLife(kit);
   AddStoryTasks(kit);
   AddLaptop(kit);
+  AddHomeSettings(kit);
+  AddHomeTutorial(kit);
 }
 
 void BuildCity(Scene& scene) {

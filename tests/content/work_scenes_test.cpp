@@ -7,9 +7,11 @@
 
 namespace {
 
+// A new player who has already seen the tutorial (it hides the bottom bar while it runs).
 void FreshPlayer(World& world) {
   world.prefs().SetString("scene_number", "Simulation");
   world.prefs().SetInt("_isNull_", 0);
+  world.prefs().SetInt("isLearning", 1);
 }
 
 bool Shown(World& world, const std::string& path) {
