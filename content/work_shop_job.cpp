@@ -62,7 +62,7 @@ void AddShopShift(SceneKit& kit) {
   MakeButton(scene, pause, "StartNewGame", {20, 250, 220, 60}, "Новая игра",
              [puzzle] { puzzle->StartNewGame(); });
   MakeButton(
-      scene, pause, "ExitGame", {20, 330, 220, 60}, "Сохранить и выйти", [puzzle] { puzzle->ExitGame(); },
+      scene, pause, "ExitGame", {20, 330, 220, 60}, "Выйти из игры", [puzzle] { puzzle->ExitGame(); },
       palette::kDanger);
   pause->SetActive(false);
 
