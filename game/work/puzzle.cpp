@@ -1,5 +1,6 @@
 #include "game/work/puzzle.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/work/shop_job.h"
