@@ -30,7 +30,10 @@ void Log::Write(LogLevel level, std::string_view message) {
   if (lines_.size() > kKeptLines) lines_.pop_front();
   std::string line = std::string("[") + LevelName(level) + "] " + std::string(message);
   if (echo_) std::cerr << line << '\n';
-  if (file_.is_open()) file_ << line << '\n';  // flushed by the stream's own buffer and on close
+  if (file_.is_open()) {
+    file_ << line << '\n';
+    if (level != LogLevel::Info) file_.flush();  // a problem reaches the disk even if the game dies next
+  }
 }
 
 bool Log::Contains(std::string_view fragment) const {
