@@ -14,3 +14,5 @@ void BuildShopJob(Scene& scene);
 
 // Player life at home: sleep with its panels, the one-time panel, the stat-upgrade objects.
 void AddHomeLife(SceneKit& kit);
+// The task list in a panel opened from the bottom bar (home and shop).
+void AddStoryTasks(SceneKit& kit);

@@ -14,6 +14,7 @@ void BuildSimulation(Scene& scene) {
   TravelButton(kit, "GoCity", "В город");
   TravelButton(kit, "GoStreet", "На улицу");
   AddHomeLife(kit);
+  AddStoryTasks(kit);
 }
 
 void BuildCity(Scene& scene) {
@@ -28,6 +29,9 @@ void BuildStreet(Scene& scene) {
   TravelButton(kit, "GoPod", "В метро");
 }
 
-void BuildShop(Scene& scene) { BuildGameFrame(scene, {true, true, "music_shop"}); }
+void BuildShop(Scene& scene) {
+  SceneKit kit = BuildGameFrame(scene, {true, true, "music_shop"});
+  AddStoryTasks(kit);
+}
 
 void BuildShopJob(Scene& scene) { BuildGameFrame(scene, {true, false, "music_shop"}); }
