@@ -16,3 +16,9 @@ void BuildShopJob(Scene& scene);
 void AddHomeLife(SceneKit& kit);
 // The task list in a panel opened from the bottom bar (home and shop).
 void AddStoryTasks(SceneKit& kit);
+// The shop's four tabs: big purchases, the prize wheel, the goods catalogue and the bare shop.
+void AddShopCounter(SceneKit& kit);
+// The city's food stand and cash machine.
+void AddFoodAndMoney(SceneKit& kit);
+// The home aquarium with its fish shop.
+void AddAquarium(SceneKit& kit);

@@ -15,12 +15,14 @@ void BuildSimulation(Scene& scene) {
   TravelButton(kit, "GoStreet", "На улицу");
   AddHomeLife(kit);
   AddStoryTasks(kit);
+  AddAquarium(kit);
 }
 
 void BuildCity(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_city"});
   TravelButton(kit, "GoHome", "Домой");
   TravelButton(kit, "GoStreet", "На улицу");
+  AddFoodAndMoney(kit);
 }
 
 void BuildStreet(Scene& scene) {
@@ -32,6 +34,7 @@ void BuildStreet(Scene& scene) {
 void BuildShop(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_shop"});
   AddStoryTasks(kit);
+  AddShopCounter(kit);
 }
 
 void BuildShopJob(Scene& scene) { BuildGameFrame(scene, {true, false, "music_shop"}); }

@@ -32,7 +32,9 @@ void PrizWeel::Note3() {
   SetText(moneyDisplay, Point::SetPoints(std::to_string(money)));
 }
 
-float PrizWeel::angle() const { return transform().localEulerAngles.z; }
+float PrizWeel::angle() const {
+  return transform().localEulerAngles.z;
+}
 
 void PrizWeel::Turn(float degrees) {
   float z = std::fmod(transform().localEulerAngles.z + degrees, 360.0f);

@@ -94,9 +94,13 @@ void Shaverma::Eat() {
   Prefs().SetInt("SavermaCooking", -1);
 }
 
-void Shaverma::SetTask() { Prefs().SetInt("isDoneTaskeat", 1); }
+void Shaverma::SetTask() {
+  Prefs().SetInt("isDoneTaskeat", 1);
+}
 
-void Shaverma::Close() { Show(bat, true); }
+void Shaverma::Close() {
+  Show(bat, true);
+}
 
 void Shaverma::Note() {
   if (!param) return;
@@ -107,7 +111,8 @@ void Shaverma::Note() {
 void Shaverma::MarkOnly(int num) {
   for (const OneShava& dish : produkts)
     if (dish.toggle) dish.toggle->SetIsOn(false);
-  if (OnMenu(num) && produkts[static_cast<size_t>(num)].toggle) produkts[static_cast<size_t>(num)].toggle->SetIsOn(true);
+  if (OnMenu(num) && produkts[static_cast<size_t>(num)].toggle)
+    produkts[static_cast<size_t>(num)].toggle->SetIsOn(true);
 }
 
 void Shaverma::SetStatus(const std::string& text, Color color) {
