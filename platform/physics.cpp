@@ -99,8 +99,8 @@ Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
 
 std::optional<RaycastHit> PhysicsRaycast(Scene& scene, const Ray& ray, float maxDistance) {
   std::optional<RaycastHit> best;
-  for (Collider* c : scene.FindObjectsOfType<Collider>()) {
-    if (!c->enabled) continue;
+  for (Collider* c : scene.Colliders()) {
+    if (!c->ActiveAndEnabled()) continue;
     auto d = c->Raycast(ray);
     if (!d || *d > maxDistance) continue;
     if (!best || *d < best->distance) best = RaycastHit{c, *d, ray.origin + ray.direction * *d};
@@ -109,13 +109,20 @@ std::optional<RaycastHit> PhysicsRaycast(Scene& scene, const Ray& ray, float max
 }
 
 void TriggerTracker::Step(Scene& scene) {
-  auto colliders = scene.FindObjectsOfType<Collider>();
+  std::vector<Collider*> colliders;
+  bool anyTrigger = false;
+  for (Collider* c : scene.Colliders())
+    if (c->ActiveAndEnabled()) {
+      colliders.push_back(c);
+      anyTrigger |= c->isTrigger;
+    }
   std::vector<std::pair<const Collider*, const Collider*>> now;
   std::vector<std::pair<Collider*, Collider*>> entered;
+  if (!anyTrigger) colliders.clear();
   for (size_t i = 0; i < colliders.size(); ++i) {
     for (size_t j = i + 1; j < colliders.size(); ++j) {
       Collider *a = colliders[i], *b = colliders[j];
-      if (!(a->isTrigger || b->isTrigger) || !a->enabled || !b->enabled) continue;
+      if (!(a->isTrigger || b->isTrigger)) continue;
       if (&a->gameObject() == &b->gameObject() || !a->Overlaps(*b)) continue;
       now.push_back({a, b});
       if (std::find(touching_.begin(), touching_.end(), now.back()) == touching_.end())

@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +35,9 @@ bool IsDamage(int rc) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-std::string ErrorText(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
+std::string ErrorText(sqlite3* db, int rc) {
+  return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+}
 
 // Steps a one-shot statement and makes it ready for the next use.
 int Step(sqlite3_stmt* stmt) {
@@ -96,9 +100,10 @@ bool ReadAll(sqlite3* db, std::map<std::string, PrefValue>& values) {
   return rc == SQLITE_DONE;
 }
 
-// Opens the file for reading without writing anything beside it: the read-only copy of a save
-// whose folder cannot be written. The immutable form also reads when no -shm file can be made.
-std::string ImmutableUri(const std::string& path) {
+// The save read where nothing may be written: the immutable form makes no -shm or -wal file (which would
+// take the save's own permissions and keep it unwritable after the player fixes them) and still reads the
+// commits a crashed run left in the journal.
+bool ReadOnlyCopy(const std::string& path, std::map<std::string, PrefValue>& values) {
   std::string uri = path.starts_with('/') ? "file://" : "file:";
   for (unsigned char c : path) {
     if (std::isalnum(c) || std::strchr("/-._~", c)) {
@@ -109,20 +114,14 @@ std::string ImmutableUri(const std::string& path) {
       uri += escaped;
     }
   }
-  return uri + "?immutable=1";
-}
-
-bool ReadOnlyCopy(const std::string& path, std::map<std::string, PrefValue>& values) {
-  const std::pair<std::string, int> attempts[] = {
-      {path, SQLITE_OPEN_READONLY}, {ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}};
-  for (const auto& [name, flags] : attempts) {
-    sqlite3* db = nullptr;
-    const bool read = sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK && ReadAll(db, values);
-    sqlite3_close(db);
-    if (read) return true;
-    values.clear();
-  }
-  return false;
+  uri += "?immutable=1";
+  sqlite3* db = nullptr;
+  const bool read =
+      sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+      ReadAll(db, values);
+  sqlite3_close(db);
+  if (!read) values.clear();
+  return read;
 }
 
 std::string Timestamp() {
@@ -150,9 +149,13 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-SqlitePrefBackend::SqlitePrefBackend(std::string path) : path_(std::move(path)) { Open(); }
+SqlitePrefBackend::SqlitePrefBackend(std::string path) : path_(std::move(path)) {
+  Open();
+}
 
-SqlitePrefBackend::~SqlitePrefBackend() { Close(); }
+SqlitePrefBackend::~SqlitePrefBackend() {
+  Close();
+}
 
 std::map<std::string, PrefValue> SqlitePrefBackend::Load() {
   std::map<std::string, PrefValue> values;
@@ -199,13 +202,14 @@ bool SqlitePrefBackend::WriteTransaction(const PrefChanges& changes, bool wholeS
   if (changes.clearFirst) {
     ok = Step(clear_) == SQLITE_DONE;
   } else if (wholeSave) {
-    for (auto it = mirror_.begin(); ok && it != mirror_.end(); ++it) ok = Upsert(upsert_, it->first, it->second);
+    for (auto it = mirror_.begin(); ok && it != mirror_.end(); ++it)
+      ok = Upsert(upsert_, it->first, it->second);
   }
   for (auto it = changes.writes.begin(); ok && it != changes.writes.end(); ++it)
     ok = Upsert(upsert_, it->first, it->second);
   if (ok && Step(commit_) == SQLITE_DONE) return true;
   why = sqlite3_errmsg(db_);  // before the rollback replaces it
-  Step(commit_);
+  Step(rollback_);
   return false;
 }
 
@@ -248,23 +252,19 @@ SqlitePrefBackend::OpenResult SqlitePrefBackend::TryOpen(std::string& why) {
     why = "the file is not a database";
     return OpenResult::Damaged;
   }
+  // Opened for writing, a read-only save would get journal files that stay read-only with it.
+  if (access(path_.c_str(), W_OK) != 0 && errno != ENOENT) {
+    why = std::strerror(errno);
+    return OpenResult::Unwritable;
+  }
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
 
-  // Reading the journal mode is the first read of the file: a file that is no database fails here.
-  sqlite3_stmt* stmt = nullptr;
-  rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-  const bool wal = rc == SQLITE_ROW && ColumnText(stmt, 0) == "wal";
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_ROW) return fail(rc);
-  if (!wal) {
-    why = "the write-ahead journal cannot be used here";
-    return OpenResult::Unwritable;
-  }
-  rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  // Setting the journal mode is the first read of the file: damage in its header shows here.
+  rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
 
+  sqlite3_stmt* stmt = nullptr;
   rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &stmt, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
   const std::string verdict = rc == SQLITE_ROW ? ColumnText(stmt, 0) : std::string();
@@ -277,10 +277,6 @@ SqlitePrefBackend::OpenResult SqlitePrefBackend::TryOpen(std::string& why) {
 
   rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
-  if (sqlite3_db_readonly(db_, "main") == 1) {
-    why = "the file is read-only";
-    return OpenResult::Unwritable;
-  }
   const std::pair<sqlite3_stmt**, const char*> statements[] = {{&begin_, "BEGIN IMMEDIATE"},
                                                                {&commit_, "COMMIT"},
                                                                {&rollback_, "ROLLBACK"},
@@ -330,8 +326,9 @@ bool SqlitePrefBackend::KeepAside(const char* tag, const std::string& what) {
 
 bool SqlitePrefBackend::FileHasRows() {
   sqlite3_stmt* stmt = nullptr;
-  const bool rows = sqlite3_prepare_v2(db_, "SELECT EXISTS(SELECT 1 FROM prefs)", -1, &stmt, nullptr) == SQLITE_OK &&
-                    sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 1;
+  const bool rows =
+      sqlite3_prepare_v2(db_, "SELECT EXISTS(SELECT 1 FROM prefs)", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 1;
   sqlite3_finalize(stmt);
   return rows;
 }
@@ -363,7 +360,8 @@ void SqlitePrefBackend::Report(const std::string& problem) {
 std::string DefaultSavePath() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   // A relative XDG_DATA_HOME is invalid and ignored, as the base directory convention asks.
-  if (dataHome && fs::path(dataHome).is_absolute()) return (fs::path(dataHome) / "budni" / "save.db").string();
+  if (dataHome && fs::path(dataHome).is_absolute())
+    return (fs::path(dataHome) / "budni" / "save.db").string();
   const char* home = std::getenv("HOME");
   if (home && *home) return (fs::path(home) / ".local" / "share" / "budni" / "save.db").string();
   return (fs::path("budni") / "save.db").string();

@@ -157,19 +157,16 @@ void Runtime::Frame(double dt) {
     while (fixedAccumulator_ >= time.fixedDeltaTime - 1e-9) {
       fixedAccumulator_ -= time.fixedDeltaTime;
       time.fixedTime += time.fixedDeltaTime;
-      for (Behaviour* b : std::vector<Behaviour*>(s.Behaviours()))
-        if (b->started() && b->ActiveAndEnabled()) b->FixedUpdate();
+      s.ForEachStarted([](Behaviour* b) { b->FixedUpdate(); });
       triggers_.Step(s);
     }
 
     DispatchInput();
-    for (Behaviour* b : std::vector<Behaviour*>(s.Behaviours()))
-      if (b->started() && b->ActiveAndEnabled()) b->Update();
+    s.ForEachStarted([](Behaviour* b) { b->Update(); });
     s.StepRoutines();
-    for (Animator* a : s.FindObjectsOfType<Animator>())
-      if (a->enabled) a->Step(dt);
-    for (Behaviour* b : std::vector<Behaviour*>(s.Behaviours()))
-      if (b->started() && b->ActiveAndEnabled()) b->LateUpdate();
+    for (Animator* a : std::vector<Animator*>(s.Animators()))
+      if (a->ActiveAndEnabled()) a->Step(dt);
+    s.ForEachStarted([](Behaviour* b) { b->LateUpdate(); });
   }
 
   // Work handed to the main thread (advert events, finished downloads)

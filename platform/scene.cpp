@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/animator.h"
 #include "platform/log.h"
+#include "platform/physics.h"
 #include "platform/runtime.h"
 
 Scene::Scene(Runtime& runtime, int buildIndex, std::string name)
@@ -17,6 +19,9 @@ Scene::~Scene() {
     for (const auto& c : obj->components()) c->OnDestroy();
   }
   behaviours_.clear();
+  unstarted_.clear();
+  animators_.clear();
+  colliders_.clear();
   objects_.clear();
 }
 
@@ -99,6 +104,13 @@ void Scene::Register(Behaviour* behaviour) {
   auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), behaviour,
                              [](const Behaviour* a, const Behaviour* b) { return a->executionOrder < b->executionOrder; });
   behaviours_.insert(at, behaviour);
+  unstarted_.insert(std::upper_bound(unstarted_.begin(), unstarted_.end(), behaviour,
+                                     [](const Behaviour* a, const Behaviour* b) {
+                                       return a->executionOrder < b->executionOrder;
+                                     }),
+                    behaviour);
+  if (auto* animator = dynamic_cast<Animator*>(behaviour)) animators_.push_back(animator);
+  if (auto* collider = dynamic_cast<Collider*>(behaviour)) colliders_.push_back(collider);
 }
 
 void Scene::AwakeAll() {
@@ -121,16 +133,20 @@ void Scene::WakeTree(GameObject& object) {
 }
 
 void Scene::StartNew() {
-  for (Behaviour* b : std::vector<Behaviour*>(behaviours_)) {
+  if (unstarted_.empty()) return;
+  std::vector<Behaviour*> now = unstarted_;
+  for (Behaviour* b : now) {
     if (b->started_ || !b->awoken_ || !b->ActiveAndEnabled()) continue;
     b->started_ = true;
+    std::erase(unstarted_, b);
     b->Start();
   }
 }
 
 void Scene::StepRoutines() {
-  for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
-    if (b->ActiveAndEnabled() && !b->routines_.empty()) b->StepRoutines();
+  walk_.assign(behaviours_.begin(), behaviours_.end());
+  for (Behaviour* b : walk_)
+    if (!b->routines_.empty() && b->ActiveAndEnabled()) b->StepRoutines();
 }
 
 void Scene::RemoveDue(double now, bool all) {
@@ -155,6 +171,9 @@ void Scene::Remove(GameObject* object) {
     c->StopAllRoutines();
     c->OnDestroy();
     std::erase(behaviours_, c.get());
+    std::erase(unstarted_, c.get());
+    std::erase(animators_, c.get());
+    std::erase(colliders_, c.get());
   }
   object->transform.SetParent(nullptr);
   std::erase_if(objects_, [object](const std::shared_ptr<GameObject>& o) { return o.get() == object; });

@@ -9,6 +9,9 @@
 
 #include "platform/object.h"
 
+class Animator;
+class Collider;
+
 class Scene;
 // Builds one object tree under `parent` (null: at the root) and returns its root.
 using Prefab = std::function<GameObject*(Scene& scene, GameObject* parent)>;
@@ -58,7 +61,19 @@ class Scene {
   const std::vector<std::shared_ptr<GameObject>>& Objects() const { return objects_; }
   // Components in execution order, as the frame walks them.
   const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
+  // Kept apart so the frame's animation and trigger steps need not search every component.
+  const std::vector<Animator*>& Animators() const { return animators_; }
+  const std::vector<Collider*>& Colliders() const { return colliders_; }
   bool live() const { return live_ && building_ == 0; }
+
+  // Calls `step` on every started, active and enabled component, in execution order; components
+  // added meanwhile wait for the next walk.
+  template <class Step>
+  void ForEachStarted(Step step) {
+    walk_.assign(behaviours_.begin(), behaviours_.end());
+    for (Behaviour* b : walk_)
+      if (b->started() && b->ActiveAndEnabled()) step(b);
+  }
 
   // Frame steps, called by the runtime.
   void AwakeAll();
@@ -78,6 +93,10 @@ class Scene {
   std::string name_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
+  std::vector<Behaviour*> walk_;          // reused snapshot of behaviours_ for one walk
+  std::vector<Behaviour*> unstarted_;     // waiting for their first active frame
+  std::vector<Animator*> animators_;
+  std::vector<Collider*> colliders_;
   struct PendingRemoval {
     std::weak_ptr<GameObject> object;
     double at;

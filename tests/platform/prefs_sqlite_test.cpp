@@ -1,0 +1,576 @@
+#include "platform/prefs_sqlite.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <random>
+#include <regex>
+#include <set>
+
+#include "platform/log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Values = std::map<std::string, PrefValue>;
+
+// The twelve player keys as one save writes them, with values that differ per frame.
+Values PlayerKeys(int32_t frame) {
+  Values keys;
+  int32_t n = 0;
+  for (const char* key : {"years", "lif", "ea", "day", "mon", "skill", "dia", "max_life", "max_eat",
+                          "daily_skill", "daily_money", "daily_diamonds"})
+    keys[key] = frame * 100 + n++;
+  return keys;
+}
+
+void Write(PrefStore& store, const Values& values) {
+  for (const auto& [key, value] : values) {
+    if (auto* i = std::get_if<int32_t>(&value))
+      store.SetInt(key, *i);
+    else if (auto* f = std::get_if<float>(&value))
+      store.SetFloat(key, *f);
+    else
+      store.SetString(key, std::get<std::string>(value));
+  }
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Runs SQL on the save from a second connection, as another program touching the file would.
+void RunSql(const fs::path& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// A fresh folder per test under the system temp folder, and a quiet log to count lines in.
+class SaveFile : public ::testing::Test {
+ protected:
+  SaveFile() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests have a slash in their name
+    dir = fs::temp_directory_path() /
+          ("budni-save-" + name + "-" + std::to_string(getpid()) + "-" +
+           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
+           " Мои сохранения #1 ?%20");  // characters a path may hold and an address would misread
+    fs::create_directories(dir);
+    path = dir / "save.db";
+    log.SetEcho(false);
+    Log::Install(&log);
+  }
+  ~SaveFile() override {
+    Log::Install(nullptr);
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir, ec);
+  }
+
+  PrefStore OpenStore() const { return PrefStore(std::make_unique<SqlitePrefBackend>(path.string())); }
+  // What a fresh run of the game would load from the file.
+  Values OnDisk() const { return SqlitePrefBackend(path.string()).Load(); }
+  // Files kept beside the save under the name for `tag` ("damaged", "unread"), in name order.
+  std::vector<fs::path> KeptCopies(const std::string& tag) const {
+    std::vector<fs::path> copies;
+    const std::regex name("save\\.db\\." + tag + "-\\d{8}-\\d{6}(-\\d+)?");
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (std::regex_match(entry.path().filename().string(), name)) copies.push_back(entry.path());
+    std::sort(copies.begin(), copies.end());
+    return copies;
+  }
+
+  fs::path dir;
+  fs::path path;
+  Log log;
+};
+
+TEST_F(SaveFile, EveryTypeComesBackAfterReopen) {
+  const Values written = {
+      {"mon", int32_t{500}},
+      {"lif", int32_t{-1}},
+      {"min", std::numeric_limits<int32_t>::min()},
+      {"max", std::numeric_limits<int32_t>::max()},
+      {"msToWait", 86400000.0f},
+      {"tiny", 1.17549435e-38f},
+      {"negative", -0.1f},
+      {"infinite", std::numeric_limits<float>::infinity()},
+      {"scene_number", std::string("Simulation")},
+      {"empty", std::string()},
+      {"Shava_Begin", std::string("638412345678901234")},
+      {"message", std::string("Ура! Теперь у меня есть телефон!")},
+      {"Collection_Легенда", std::string("ёжик «в тумане»")},
+      {"with zero", std::string("a\0b", 3)},
+      {"x'); DROP TABLE prefs; --", std::string("'; DELETE FROM prefs; --")},
+  };
+  {
+    PrefStore store = OpenStore();
+    Write(store, written);
+    store.SetFloat("nan", std::nanf(""));
+    ASSERT_TRUE(store.Commit());
+  }
+  PrefStore reopened = OpenStore();
+  Values loaded = reopened.All();
+  ASSERT_EQ(loaded.count("nan"), 1u);
+  EXPECT_TRUE(std::isnan(reopened.GetFloat("nan", 1.0f)));
+  loaded.erase("nan");
+  EXPECT_EQ(loaded, written);  // variant equality: same type and same value
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SaveFile, KeyKeepsTheTypeItWasLastWrittenWith) {
+  {
+    PrefStore store = OpenStore();
+    store.SetInt("PuzzleInfo", 41);
+    store.SetString("flagTV", "2");
+    store.SetFloat("msToWait", 3.5f);
+    ASSERT_TRUE(store.Commit());
+    store.SetString("PuzzleInfo", "42");
+    ASSERT_TRUE(store.Commit());
+  }
+  PrefStore store = OpenStore();
+  EXPECT_EQ(store.GetString("PuzzleInfo"), "42");
+  EXPECT_EQ(store.GetInt("PuzzleInfo", -7), -7);
+  EXPECT_EQ(store.GetInt("flagTV", -1), -1);
+  EXPECT_EQ(store.GetString("flagTV"), "2");
+  EXPECT_FLOAT_EQ(store.GetFloat("msToWait"), 3.5f);
+  EXPECT_EQ(store.GetInt("msToWait", -1), -1);
+  EXPECT_EQ(store.GetString("msToWait", "none"), "none");
+}
+
+TEST_F(SaveFile, ResetFrameLeavesExactlyItsOwnKeys) {
+  {
+    PrefStore store = OpenStore();
+    Write(store, PlayerKeys(1));
+    store.SetInt("isLearning", 1);
+    store.SetString("lastOpen", "638412345678901234");
+    ASSERT_TRUE(store.Commit());
+    // The new-game reset and its two writes, all in one frame.
+    store.DeleteAll();
+    store.SetString("scene_number", "Simulation");
+    store.SetInt("_isNull_", 0);
+    ASSERT_TRUE(store.Commit());
+  }
+  const Values expected = {{"_isNull_", int32_t{0}}, {"scene_number", std::string("Simulation")}};
+  EXPECT_EQ(OnDisk(), expected);
+}
+
+TEST_F(SaveFile, UncommittedFrameIsNotOnDiskAndACommittedOneIsWhole) {
+  PrefStore store = OpenStore();
+  Write(store, PlayerKeys(1));
+  ASSERT_TRUE(store.Commit());
+  Write(store, PlayerKeys(2));
+  EXPECT_EQ(OnDisk(), PlayerKeys(1)) << "a frame's writes stay in memory until its commit";
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(OnDisk(), PlayerKeys(2));
+}
+
+TEST_F(SaveFile, CommitFailingHalfWayLeavesNoKeyOfItsFrame) {
+  PrefStore store = OpenStore();
+  Write(store, PlayerKeys(1));
+  ASSERT_TRUE(store.Commit());
+  // Writes go in key order; the ninth of the twelve ("max_life") fails after eight have been upserted.
+  RunSql(path,
+         "CREATE TRIGGER fail_insert BEFORE INSERT ON prefs WHEN NEW.key = 'max_life' "
+         "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;"
+         "CREATE TRIGGER fail_update BEFORE UPDATE ON prefs WHEN NEW.key = 'max_life' "
+         "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
+
+  Write(store, PlayerKeys(2));
+  EXPECT_FALSE(store.Commit());
+  EXPECT_EQ(OnDisk(), PlayerKeys(1));
+  EXPECT_FALSE(store.Commit()) << "the retry on the next frame fails the same way";
+  EXPECT_TRUE(store.HasPendingChanges());
+  EXPECT_EQ(OnDisk(), PlayerKeys(1));
+  EXPECT_EQ(PrefValue(store.GetInt("mon")), PlayerKeys(2).at("mon"));
+  EXPECT_TRUE(log.Contains("disk trouble"));
+
+  RunSql(path, "DROP TRIGGER fail_insert; DROP TRIGGER fail_update;");
+  EXPECT_TRUE(store.Commit());
+  EXPECT_FALSE(store.HasPendingChanges());
+  EXPECT_EQ(OnDisk(), PlayerKeys(2));
+}
+
+std::string RandomBytes(size_t count) {
+  std::mt19937 random(7);
+  std::string bytes(count, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
+std::string Stamp(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+enum class Damage { RandomBytes, Truncated, BrokenPage };
+
+struct DamagedCase {
+  const char* name;
+  Damage damage;
+  bool withWal;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DamagedSave : public SaveFile, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedSave, IsKeptBesideAndTheGameStartsEmpty) {
+  if (GetParam().damage == Damage::RandomBytes) {
+    WriteBytes(path, RandomBytes(5000));
+  } else {
+    {
+      PrefStore store = OpenStore();
+      for (int i = 0; i < 200; ++i) store.SetString("Collection_" + std::to_string(i), std::string(300, 'x'));
+      ASSERT_TRUE(store.Commit());
+    }
+    ASSERT_FALSE(fs::exists(dir / "save.db-wal")) << "a clean close folds the journal into the file";
+    const auto size = fs::file_size(path);
+    if (GetParam().damage == Damage::Truncated) {
+      fs::resize_file(path, size / 2);
+    } else {
+      // A valid header over one page of noise in the middle of the table.
+      std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp(static_cast<std::streamoff>(size / 2 / 4096 * 4096));
+      file << RandomBytes(4096);
+    }
+  }
+  const std::string damaged = ReadBytes(path);
+  const std::string wal = "not a journal either";
+  if (GetParam().withWal) WriteBytes(dir / "save.db-wal", wal);
+
+  PrefStore store = OpenStore();
+  EXPECT_TRUE(store.All().empty());
+  ASSERT_EQ(log.Lines().size(), 1u);
+  const auto copies = KeptCopies("damaged");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_NE(log.Lines()[0].find(copies[0].string()), std::string::npos) << log.Lines()[0];
+  EXPECT_EQ(ReadBytes(copies[0]), damaged);
+  if (GetParam().withWal) {
+    EXPECT_EQ(ReadBytes(copies[0].string() + "-wal"), wal);
+  }
+
+  // The new save works, and the kept copy stays as it was.
+  store.SetInt("mon", 500);
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(OnDisk(), (Values{{"mon", int32_t{500}}}));
+  EXPECT_EQ(ReadBytes(copies[0]), damaged);
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFile, DamagedSave,
+                         ::testing::Values(DamagedCase{"RandomBytes", Damage::RandomBytes, false},
+                                           DamagedCase{"RandomBytesWithJournal", Damage::RandomBytes, true},
+                                           DamagedCase{"TruncatedSave", Damage::Truncated, false},
+                                           DamagedCase{"BrokenPage", Damage::BrokenPage, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveFile, DamagedCopyNeverReplacesAnEarlierOne) {
+  // Earlier copies under every name a copy made in the next seconds could take.
+  std::set<fs::path> earlier;
+  for (int second = 0; second < 3; ++second) {
+    const fs::path copy = dir / ("save.db.damaged-" + Stamp(std::time(nullptr) + second));
+    WriteBytes(copy, "earlier copy");
+    earlier.insert(copy);
+  }
+  WriteBytes(path, "second damaged save");
+  { SqlitePrefBackend backend(path.string()); }
+
+  const auto copies = KeptCopies("damaged");
+  ASSERT_EQ(copies.size(), earlier.size() + 1);
+  for (const fs::path& copy : copies) {
+    EXPECT_EQ(ReadBytes(copy), earlier.count(copy) ? "earlier copy" : "second damaged save") << copy;
+  }
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(SaveFile, EmptyFileIsANewSave) {
+  WriteBytes(path, "");
+  PrefStore store = OpenStore();
+  EXPECT_TRUE(store.All().empty());
+  store.SetString("scene_number", "City");
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(OnDisk(), (Values{{"scene_number", std::string("City")}}));
+  EXPECT_TRUE(KeptCopies("damaged").empty());
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SaveFile, TableOfAnotherShapeIsKeptBeside) {
+  RunSql(path, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('mon', x'00');");
+  PrefStore store = OpenStore();
+  EXPECT_TRUE(store.All().empty());
+  EXPECT_EQ(KeptCopies("damaged").size(), 1u);
+  store.SetInt("mon", 1);
+  EXPECT_TRUE(store.Commit());
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// Tests run as root, where permissions stop nothing: a regular file in the way makes the folder uncreatable.
+TEST_F(SaveFile, FramesSavedWhileTheFolderCannotBeMadeLandOnceItCan) {
+  const fs::path blocker = dir / "blocker";
+  WriteBytes(blocker, "a file where the save folder should be");
+  path = blocker / "sub" / "save.db";
+
+  PrefStore store = OpenStore();
+  EXPECT_TRUE(store.All().empty());
+  EXPECT_FALSE(static_cast<SqlitePrefBackend&>(store.Backend()).IsOpen());
+  Write(store, PlayerKeys(1));
+  store.SetString("scene_number", "Simulation");
+  EXPECT_FALSE(store.Commit());
+  Write(store, PlayerKeys(2));
+  EXPECT_FALSE(store.Commit());
+  store.SetInt("isSleep", 1);
+  EXPECT_FALSE(store.Commit());
+  // One line from the save file, one from the store: nothing per frame.
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_TRUE(log.Contains(blocker.string()));
+
+  fs::remove(blocker);
+  fs::create_directory(blocker);
+  EXPECT_TRUE(store.Commit());
+  Values expected = PlayerKeys(2);
+  expected["scene_number"] = std::string("Simulation");
+  expected["isSleep"] = int32_t{1};
+  EXPECT_EQ(OnDisk(), expected);
+}
+
+TEST_F(SaveFile, SaveFolderVanishingBetweenFramesLosesNothingCommitted) {
+  const fs::path folder = dir / "budni";
+  path = folder / "save.db";
+  PrefStore store = OpenStore();
+  Write(store, PlayerKeys(1));
+  store.SetInt("Collection_cat", 3);
+  ASSERT_TRUE(store.Commit());
+
+  fs::remove_all(folder);
+  WriteBytes(folder, "");
+  store.SetInt("mon", 1);
+  EXPECT_FALSE(store.Commit());
+  EXPECT_FALSE(store.Commit());
+
+  fs::remove(folder);
+  fs::create_directory(folder);
+  store.SetInt("dia", 2);
+  EXPECT_TRUE(store.Commit());
+  Values expected = PlayerKeys(1);
+  expected["Collection_cat"] = int32_t{3};
+  expected["mon"] = int32_t{1};
+  expected["dia"] = int32_t{2};
+  EXPECT_EQ(OnDisk(), expected);
+}
+
+TEST_F(SaveFile, SaveReplacedByGarbageWhilePlayingIsRewrittenWhole) {
+  PrefStore store = OpenStore();
+  Write(store, PlayerKeys(1));
+  ASSERT_TRUE(store.Commit());
+
+  fs::rename(path, dir / "moved.db");
+  WriteBytes(path, "garbage put in place of the save");
+  store.SetInt("mon", 7);
+  EXPECT_TRUE(store.Commit());
+
+  Values expected = PlayerKeys(1);
+  expected["mon"] = int32_t{7};
+  EXPECT_EQ(OnDisk(), expected);
+  const auto copies = KeptCopies("damaged");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(ReadBytes(copies[0]), "garbage put in place of the save");
+}
+
+TEST_F(SaveFile, SaveReplacedByAnotherSaveWhilePlayingGetsThisRunsKeys) {
+  const fs::path other = dir / "other.db";
+  {
+    SqlitePrefBackend backend(other.string());
+    PrefChanges changes;
+    changes.writes = {{"mon", int32_t{1}}, {"Collection_cat", int32_t{4}}};
+    ASSERT_TRUE(backend.Commit(changes));
+  }
+  PrefStore store = OpenStore();
+  Write(store, PlayerKeys(1));
+  ASSERT_TRUE(store.Commit());
+
+  // Put in place whole, the way a file sync or a backup restore does it.
+  fs::rename(other, path);
+  store.SetInt("dia", 9);
+  EXPECT_TRUE(store.Commit());
+
+  Values expected = PlayerKeys(1);
+  expected["dia"] = int32_t{9};
+  expected["Collection_cat"] = int32_t{4};  // nothing this run does not know of is deleted
+  EXPECT_EQ(OnDisk(), expected);
+  EXPECT_TRUE(KeptCopies("damaged").empty());
+}
+
+// Permissions only stop a player who is not root; as root these cases cannot be played.
+class ReadOnlySave : public SaveFile {
+ protected:
+  void SetUp() override {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes through any permission";
+  }
+};
+
+TEST_F(ReadOnlySave, IsReadAndWrittenOnceTheFolderAllowsIt) {
+  {
+    PrefStore store = OpenStore();
+    Write(store, PlayerKeys(1));
+    ASSERT_TRUE(store.Commit());
+  }
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+
+  PrefStore store = OpenStore();
+  EXPECT_EQ(store.All(), PlayerKeys(1));
+  store.SetInt("mon", 5);
+  EXPECT_FALSE(store.Commit());
+  EXPECT_FALSE(store.Commit());
+  EXPECT_EQ(log.Lines().size(), 2u);
+
+  fs::permissions(dir, fs::perms::owner_all);
+  EXPECT_TRUE(store.Commit());
+  Values expected = PlayerKeys(1);
+  expected["mon"] = int32_t{5};
+  EXPECT_EQ(OnDisk(), expected);
+}
+
+TEST_F(ReadOnlySave, ReadOnlyFileIsReadAndWrittenOnceAllowed) {
+  {
+    PrefStore store = OpenStore();
+    Write(store, PlayerKeys(1));
+    ASSERT_TRUE(store.Commit());
+  }
+  fs::permissions(path, fs::perms::owner_read);
+
+  PrefStore store = OpenStore();
+  EXPECT_EQ(store.All(), PlayerKeys(1));
+  Write(store, PlayerKeys(2));
+  EXPECT_FALSE(store.Commit());
+  EXPECT_FALSE(store.Commit());
+  EXPECT_EQ(log.Lines().size(), 2u);
+  EXPECT_EQ(OnDisk(), PlayerKeys(1));
+
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(store.Commit());
+  EXPECT_EQ(OnDisk(), PlayerKeys(2));
+}
+
+TEST_F(ReadOnlySave, CommitsLeftInTheJournalByACrashAreRead) {
+  {
+    PrefStore store = OpenStore();
+    Write(store, PlayerKeys(1));
+    ASSERT_TRUE(store.Commit());
+  }
+  // A run that commits and then dies leaves its last frames in the journal beside the file.
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    Log::Install(nullptr);
+    auto* backend = new SqlitePrefBackend(path.string());
+    PrefChanges changes;
+    changes.writes = PlayerKeys(2);
+    _exit(backend->Commit(changes) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_GT(fs::file_size(dir / "save.db-wal"), 0u);
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+
+  PrefStore store = OpenStore();
+  EXPECT_EQ(store.All(), PlayerKeys(2));
+}
+
+TEST_F(ReadOnlySave, UnreadableSaveIsKeptBesideBeforeTheGameWritesThere) {
+  {
+    PrefStore store = OpenStore();
+    Write(store, PlayerKeys(1));
+    ASSERT_TRUE(store.Commit());
+  }
+  fs::permissions(path, fs::perms::none);
+
+  PrefStore store = OpenStore();
+  EXPECT_TRUE(store.All().empty());
+  Write(store, PlayerKeys(2));
+  EXPECT_FALSE(store.Commit());
+
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(store.Commit());
+  EXPECT_EQ(OnDisk(), PlayerKeys(2));
+  const auto copies = KeptCopies("unread");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(SqlitePrefBackend(copies[0].string()).Load(), PlayerKeys(1));
+}
+
+// Restores an environment variable when the test ends.
+class EnvVar {
+ public:
+  explicit EnvVar(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) saved_ = value;
+  }
+  ~EnvVar() {
+    if (saved_)
+      setenv(name_, saved_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  void Set(const char* value) {
+    if (value)
+      setenv(name_, value, 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST(DefaultSavePath, PrefersXdgDataHomeThenHome) {
+  struct Case {
+    const char* dataHome;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/data/user", "/home/ira", "/data/user/budni/save.db"},
+      {nullptr, "/home/ira", "/home/ira/.local/share/budni/save.db"},
+      {"", "/home/ira", "/home/ira/.local/share/budni/save.db"},
+      {"relative/data", "/home/ira", "/home/ira/.local/share/budni/save.db"},
+  };
+  EnvVar dataHome("XDG_DATA_HOME");
+  EnvVar home("HOME");
+  for (const Case& c : cases) {
+    dataHome.Set(c.dataHome);
+    home.Set(c.home);
+    EXPECT_EQ(DefaultSavePath(), c.expected) << (c.dataHome ? c.dataHome : "(unset)");
+  }
+}
+
+}  // namespace
