@@ -14,14 +14,19 @@ void BuildShopJob(Scene& scene);
 
 // Player life at home: sleep with its panels, the one-time panel, the stat-upgrade objects.
 void AddHomeLife(SceneKit& kit);
+// The task list in a panel opened from the bottom bar (home and shop).
+void AddStoryTasks(SceneKit& kit);
+// Work: the office with the day job (city), the laptop (home), the shop shift with its puzzle.
+void AddDayJob(SceneKit& kit);
+void AddLaptop(SceneKit& kit);
+void AddShopShift(SceneKit& kit);
+
 // Settings: the menu's quality slider on its settings page.
 void AddMenuQuality(Scene& scene);
 // Settings at home: the room light and lamp, sound and music, the settings panel, the button group.
 void AddHomeSettings(SceneKit& kit);
 // The first-run tutorial at home (after AddHomeSettings: it hides that button group).
 void AddHomeTutorial(SceneKit& kit);
-// The task list in a panel opened from the bottom bar (home and shop).
-void AddStoryTasks(SceneKit& kit);
 // The shop's four tabs: big purchases, the prize wheel, the goods catalogue and the bare shop.
 void AddShopCounter(SceneKit& kit);
 // The city's food stand and cash machine.

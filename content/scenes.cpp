@@ -14,9 +14,10 @@ void BuildSimulation(Scene& scene) {
   TravelButton(kit, "GoCity", "В город");
   TravelButton(kit, "GoStreet", "На улицу");
   AddHomeLife(kit);
+  AddStoryTasks(kit);
+  AddLaptop(kit);
   AddHomeSettings(kit);
   AddHomeTutorial(kit);
-  AddStoryTasks(kit);
   AddAquarium(kit);
 }
 
@@ -24,6 +25,7 @@ void BuildCity(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_city"});
   TravelButton(kit, "GoHome", "Домой");
   TravelButton(kit, "GoStreet", "На улицу");
+  AddDayJob(kit);
   AddFoodAndMoney(kit);
 }
 
@@ -39,4 +41,7 @@ void BuildShop(Scene& scene) {
   AddShopCounter(kit);
 }
 
-void BuildShopJob(Scene& scene) { BuildGameFrame(scene, {true, false, "music_shop"}); }
+void BuildShopJob(Scene& scene) {
+  SceneKit kit = BuildGameFrame(scene, {true, false, "music_shop"});
+  AddShopShift(kit);
+}

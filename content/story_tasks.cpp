@@ -78,10 +78,10 @@ StoryTasks* BuildTaskList(SceneKit& kit, GameObject* parent) {
       palette::kButtonAlt);
   daily->SetActive(false);
 
-  // The list fills itself when it starts; opening it shows the panel and fills the rows again.
+  // Opening reads the flags again: the television or the laptop may have marked a task since.
   MakeButton(scene, kit.navBar, "OpenDaily", kit.NextNavSlot(), "Задания", [tasks] {
     Show(tasks->daily, true);
-    tasks->OpenDaily();
+    tasks->CH();
   });
   return tasks;
 }
