@@ -27,3 +27,9 @@ void AddMenuQuality(Scene& scene);
 void AddHomeSettings(SceneKit& kit);
 // The first-run tutorial at home (after AddHomeSettings: it hides that button group).
 void AddHomeTutorial(SceneKit& kit);
+// The shop's four tabs: big purchases, the prize wheel, the goods catalogue and the bare shop.
+void AddShopCounter(SceneKit& kit);
+// The city's food stand and cash machine.
+void AddFoodAndMoney(SceneKit& kit);
+// The home aquarium with its fish shop.
+void AddAquarium(SceneKit& kit);

@@ -18,6 +18,7 @@ void BuildSimulation(Scene& scene) {
   AddLaptop(kit);
   AddHomeSettings(kit);
   AddHomeTutorial(kit);
+  AddAquarium(kit);
 }
 
 void BuildCity(Scene& scene) {
@@ -25,6 +26,7 @@ void BuildCity(Scene& scene) {
   TravelButton(kit, "GoHome", "Домой");
   TravelButton(kit, "GoStreet", "На улицу");
   AddDayJob(kit);
+  AddFoodAndMoney(kit);
 }
 
 void BuildStreet(Scene& scene) {
@@ -36,6 +38,7 @@ void BuildStreet(Scene& scene) {
 void BuildShop(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_shop"});
   AddStoryTasks(kit);
+  AddShopCounter(kit);
 }
 
 void BuildShopJob(Scene& scene) {
