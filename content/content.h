@@ -14,3 +14,6 @@ void BuildShopJob(Scene& scene);
 
 // Player life at home: sleep with its panels, the one-time panel, the stat-upgrade objects.
 void AddHomeLife(SceneKit& kit);
+
+// The phone with its delivery and cards apps, the window with the drone and its box.
+void AddDelivery(SceneKit& kit);

@@ -14,6 +14,7 @@ void BuildSimulation(Scene& scene) {
   TravelButton(kit, "GoCity", "В город");
   TravelButton(kit, "GoStreet", "На улицу");
   AddHomeLife(kit);
+  AddDelivery(kit);
 }
 
 void BuildCity(Scene& scene) {

@@ -1,5 +1,7 @@
 #include "game/delivery/dron.h"
 
+#include "platform/runtime.h"
+
 void Dron::Start() {
   if (!Prefs().HasKey("DronItem")) {
     DronItem = -1;
