@@ -17,7 +17,9 @@ const Text* LabelOf(const GameObject& control) {
   return control.GetComponent<Text>();
 }
 
-bool Tappable(const GameObject& obj) { return obj.GetComponent<Selectable>() || obj.GetComponent<Collider>(); }
+bool Tappable(const GameObject& obj) {
+  return obj.GetComponent<Selectable>() || obj.GetComponent<Collider>();
+}
 }  // namespace
 
 std::string OneLine(const std::string& text) {
@@ -120,7 +122,8 @@ int HeadlessDriver::Run(const ParsedScript& script, std::ostream& err) {
 
 std::string HeadlessDriver::LoadAsTravel(const std::string& nameOrIndex) {
   double number;
-  int index = ParseNumber(nameOrIndex, number) ? static_cast<int>(number) : runtime_.SceneIndexOf(nameOrIndex);
+  int index =
+      ParseNumber(nameOrIndex, number) ? static_cast<int>(number) : runtime_.SceneIndexOf(nameOrIndex);
   if (runtime_.SceneNameOf(index).empty()) return "no scene " + nameOrIndex;
   runtime_.LoadSceneAsync(index);
   Frame();  // the load completes and the new scene starts
@@ -138,7 +141,8 @@ std::string HeadlessDriver::FindControl(const std::string& target, GameObject*& 
     if (!matches) continue;
     (IsUiVisible(*obj) ? visible : hidden).push_back(obj.get());
   }
-  if (visible.empty()) return hidden.empty() ? "nothing to tap named \"" + target + "\"" : "\"" + target + "\" is hidden";
+  if (visible.empty())
+    return hidden.empty() ? "nothing to tap named \"" + target + "\"" : "\"" + target + "\" is hidden";
   if (visible.size() > 1) {
     std::string paths;
     for (GameObject* obj : visible) paths += " " + obj->Path();
@@ -187,7 +191,8 @@ std::string HeadlessDriver::Choose(const std::string& target, const std::string&
   if (std::string error = FindControl(target, obj); !error.empty()) return error;
   auto* dropdown = obj->GetComponent<Dropdown>();
   if (!dropdown) return "\"" + target + "\" is not a drop-down list";
-  if (number >= static_cast<double>(dropdown->options.size())) return "\"" + target + "\" has no entry " + index;
+  if (number >= static_cast<double>(dropdown->options.size()))
+    return "\"" + target + "\" has no entry " + index;
   runtime_.ui.selected = obj;
   dropdown->SetValue(static_cast<int>(number));
   Frame();
@@ -223,7 +228,8 @@ std::string HeadlessDriver::ExpectSum(const std::string& prefix, const std::stri
     if (key.rfind(prefix, 0) == 0)
       if (const auto* number = std::get_if<int32_t>(&stored)) total += *number;
   if (std::to_string(total) == value) return "";
-  return "expected the int keys " + prefix + "* to add up to " + value + ", they add up to " + std::to_string(total);
+  return "expected the int keys " + prefix + "* to add up to " + value + ", they add up to " +
+         std::to_string(total);
 }
 
 std::string HeadlessDriver::ExpectText(const std::string& path, const std::string& text) {
@@ -248,7 +254,8 @@ std::string HeadlessDriver::ExpectActive(const std::string& path, const std::str
 std::string HeadlessDriver::ExpectShown(const std::string& text) {
   if (!scene()) return "no scene is loaded";
   for (GameObject* obj : UiDrawOrder(*scene()))
-    if (auto* label = obj->GetComponent<Text>(); label && label->enabled && label->text == text && IsUiVisible(*obj))
+    if (auto* label = obj->GetComponent<Text>();
+        label && label->enabled && label->text == text && IsUiVisible(*obj))
       return "";
   return "no visible label shows \"" + OneLine(text) + "\"";
 }

@@ -31,9 +31,9 @@ TEST(battery, ChargeIsTheLowerNeedWithItsColourAndWarning) {
     bool low;
   };
   const Case cases[] = {
-      {100, 100, 6, 80, 130, false},       {100, 99, 6.0f, 81, 130, false}, {40, 70, 40 / 16.5f, 140, 80, false},
-      {16, 90, 1, 164, 32, true},          {17, 90, 17 / 16.5f, 163, 34, false},
-      {120, 100, 6, 80, 130, false},
+      {100, 100, 6, 80, 130, false},        {100, 99, 6.0f, 81, 130, false},
+      {40, 70, 40 / 16.5f, 140, 80, false}, {16, 90, 1, 164, 32, true},
+      {17, 90, 17 / 16.5f, 163, 34, false}, {120, 100, 6, 80, 130, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.life) + "/" + std::to_string(c.eat));
