@@ -17,9 +17,7 @@ const Text* LabelOf(const GameObject& control) {
   return control.GetComponent<Text>();
 }
 
-bool Tappable(const GameObject& obj) {
-  return obj.GetComponent<Selectable>() || obj.GetComponent<Collider>();
-}
+bool Tappable(const GameObject& obj) { return obj.GetComponent<Selectable>() || obj.GetComponent<Collider>(); }
 }  // namespace
 
 std::string OneLine(const std::string& text) {
@@ -122,8 +120,7 @@ int HeadlessDriver::Run(const ParsedScript& script, std::ostream& err) {
 
 std::string HeadlessDriver::LoadAsTravel(const std::string& nameOrIndex) {
   double number;
-  int index =
-      ParseNumber(nameOrIndex, number) ? static_cast<int>(number) : runtime_.SceneIndexOf(nameOrIndex);
+  int index = ParseNumber(nameOrIndex, number) ? static_cast<int>(number) : runtime_.SceneIndexOf(nameOrIndex);
   if (runtime_.SceneNameOf(index).empty()) return "no scene " + nameOrIndex;
   runtime_.LoadSceneAsync(index);
   Frame();  // the load completes and the new scene starts
@@ -141,8 +138,7 @@ std::string HeadlessDriver::FindControl(const std::string& target, GameObject*& 
     if (!matches) continue;
     (IsUiVisible(*obj) ? visible : hidden).push_back(obj.get());
   }
-  if (visible.empty())
-    return hidden.empty() ? "nothing to tap named \"" + target + "\"" : "\"" + target + "\" is hidden";
+  if (visible.empty()) return hidden.empty() ? "nothing to tap named \"" + target + "\"" : "\"" + target + "\" is hidden";
   if (visible.size() > 1) {
     std::string paths;
     for (GameObject* obj : visible) paths += " " + obj->Path();
@@ -191,8 +187,7 @@ std::string HeadlessDriver::Choose(const std::string& target, const std::string&
   if (std::string error = FindControl(target, obj); !error.empty()) return error;
   auto* dropdown = obj->GetComponent<Dropdown>();
   if (!dropdown) return "\"" + target + "\" is not a drop-down list";
-  if (number >= static_cast<double>(dropdown->options.size()))
-    return "\"" + target + "\" has no entry " + index;
+  if (number >= static_cast<double>(dropdown->options.size())) return "\"" + target + "\" has no entry " + index;
   runtime_.ui.selected = obj;
   dropdown->SetValue(static_cast<int>(number));
   Frame();
@@ -254,8 +249,7 @@ std::string HeadlessDriver::ExpectActive(const std::string& path, const std::str
 std::string HeadlessDriver::ExpectShown(const std::string& text) {
   if (!scene()) return "no scene is loaded";
   for (GameObject* obj : UiDrawOrder(*scene()))
-    if (auto* label = obj->GetComponent<Text>();
-        label && label->enabled && label->text == text && IsUiVisible(*obj))
+    if (auto* label = obj->GetComponent<Text>(); label && label->enabled && label->text == text && IsUiVisible(*obj))
       return "";
   return "no visible label shows \"" + OneLine(text) + "\"";
 }

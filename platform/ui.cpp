@@ -39,9 +39,7 @@ float Text::preferredHeight() const {
   return runtime().textMeasurer().Measure(text, fontSize, width).y;
 }
 
-float Text::preferredWidth() const {
-  return runtime().textMeasurer().Measure(text, fontSize, 0).x;
-}
+float Text::preferredWidth() const { return runtime().textMeasurer().Measure(text, fontSize, 0).x; }
 
 bool Button::Press() {
   if (!interactable || !ActiveAndEnabled()) return false;
@@ -77,9 +75,7 @@ void Slider::SetValue(float v) {
   onValueChanged.Invoke(value_);
 }
 
-void Slider::SetValueWithoutNotify(float v) {
-  value_ = Constrain(v);
-}
+void Slider::SetValueWithoutNotify(float v) { value_ = Constrain(v); }
 
 float Slider::normalizedValue() const {
   if (maxValue == minValue) return 0;
@@ -133,8 +129,7 @@ bool ClipRectOf(const GameObject& obj, Rect& clip) {
       clipped = true;
     } else {
       float x0 = std::max(clip.x, r.x), y0 = std::max(clip.y, r.y);
-      float x1 = std::min(clip.x + clip.width, r.x + r.width),
-            y1 = std::min(clip.y + clip.height, r.y + r.height);
+      float x1 = std::min(clip.x + clip.width, r.x + r.width), y1 = std::min(clip.y + clip.height, r.y + r.height);
       clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
   }
@@ -171,8 +166,7 @@ bool IsUiVisible(const GameObject& object) {
   auto* rt = object.GetComponent<RectTransform>();
   if (!rt) return true;
   Rect r = rt->CanvasRect();
-  return r.x < clip.x + clip.width && r.x + r.width > clip.x && r.y < clip.y + clip.height &&
-         r.y + r.height > clip.y;
+  return r.x < clip.x + clip.width && r.x + r.width > clip.x && r.y < clip.y + clip.height && r.y + r.height > clip.y;
 }
 
 Selectable* HitTestUi(Scene& scene, Vector2 point) {
