@@ -33,3 +33,6 @@ void AddShopCounter(SceneKit& kit);
 void AddFoodAndMoney(SceneKit& kit);
 // The home aquarium with its fish shop.
 void AddAquarium(SceneKit& kit);
+
+// The phone with its delivery and cards apps, the window with the drone and its box.
+void AddDelivery(SceneKit& kit);

@@ -19,6 +19,7 @@ void BuildSimulation(Scene& scene) {
   AddHomeSettings(kit);
   AddHomeTutorial(kit);
   AddAquarium(kit);
+  AddDelivery(kit);
 }
 
 void BuildCity(Scene& scene) {
