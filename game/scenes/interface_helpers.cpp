@@ -9,7 +9,9 @@ void Titles_switsh::turn_switch(bool TF) {
 void BtnFX::Cut(const ClipRef& clip) {
   GUARD(Btn != nullptr, "no sound source");
   Btn->Stop();  // a new press cuts the previous sound
-  Btn->PlayOneShot(clip);
+  Btn->clip = clip;
+  Btn->loop = false;
+  Btn->Play();
 }
 
 void BtnFX::Ener() { Cut(Enr); }
