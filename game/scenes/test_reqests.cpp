@@ -4,7 +4,8 @@
 
 Routine testReqests::LoadImgFromServer(std::string url) {
   auto request = runtime().web().DownloadImage(url);
-  co_await WaitUntil{[request] { return request->isDone; }};
+  const ImageDownload* pending = request.get();
+  co_await WaitUntil{[pending] { return pending->isDone; }};
   if (!request->succeeded()) co_return;  // the web service has logged why
   tex = request->texture;
   if (img) img->sprite = CreateSprite(*tex, {0.5f, 0.5f}, 100, url);
