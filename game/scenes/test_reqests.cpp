@@ -9,5 +9,6 @@ Routine testReqests::LoadImgFromServer(std::string url) {
   if (!request->succeeded()) co_return;  // the web service has logged why
   tex = request->texture;
   if (img) img->sprite = CreateSprite(*tex, {0.5f, 0.5f}, 100, url);
-  LogInfo("testReqests: picture of " + std::to_string(tex->width) + "x" + std::to_string(tex->height) + " from " + url);
+  LogInfo("testReqests: picture of " + std::to_string(tex->width) + "x" + std::to_string(tex->height) +
+          " from " + url);
 }

@@ -9,8 +9,8 @@ TEST(strToInt, ReadsAWholeIntegerOrGivesZero) {
     const char* a;
     int b;
   };
-  const Case cases[] = {{"42", 42},  {"-7", -7},   {" 12 ", 12}, {"+5", 5},          {"abc", 0},
-                        {"", 0},     {"12abc", 0}, {"4 2", 0},   {"99999999999", 0}, {"+-3", 0}};
+  const Case cases[] = {{"42", 42}, {"-7", -7},   {" 12 ", 12}, {"+5", 5},          {"abc", 0},
+                        {"", 0},    {"12abc", 0}, {"4 2", 0},   {"99999999999", 0}, {"+-3", 0}};
   for (const Case& c : cases) {
     World world;
     auto* convert = world.Create("strToInt")->AddComponent<strToInt>();
@@ -34,7 +34,8 @@ TEST(test, StartWritesThreeListsToTheLog) {
   world.Create("test")->AddComponent<test>();
   world.Begin();
   const auto& lines = world.runtime().log.Lines();
-  auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with("0 1 2 3 4 "); });
+  auto first = std::find_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.ends_with("0 1 2 3 4 "); });
   ASSERT_NE(first, lines.end());
   ASSERT_GE(lines.end() - first, 3);
   EXPECT_NE(first[1].find("19 "), std::string::npos);

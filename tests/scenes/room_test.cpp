@@ -11,7 +11,8 @@ TEST(Room, ShowsOnlyObjectsWhoseWordHoldsOne) {
   world.prefs().SetInt("Laptop", 0);
   world.prefs().SetString("Eisbuy", "1");  // another type reads as the default
   auto* room = world.Create("Room")->AddComponent<Room>();
-  for (const char* word : {"TV", "Tele", "Laptop", "Eisbuy", "Missing"}) room->Obj.push_back({word, world.Create(word)});
+  for (const char* word : {"TV", "Tele", "Laptop", "Eisbuy", "Missing"})
+    room->Obj.push_back({word, world.Create(word)});
   room->Obj[4].Object->SetActive(false);
   world.Begin();
   std::string shown;

@@ -22,8 +22,8 @@ TEST(social, EachButtonOpensItsConfiguredAddress) {
   links->telegram();
   links->site();
   links->getVKmarket();
-  EXPECT_EQ(handed, (std::vector<std::string>{links->instUrl, links->vkUrl, links->youtubeUrl, links->telegramUrl,
-                                              links->siteUrl, links->vkMarketUrl}));
+  EXPECT_EQ(handed, (std::vector<std::string>{links->instUrl, links->vkUrl, links->youtubeUrl,
+                                              links->telegramUrl, links->siteUrl, links->vkMarketUrl}));
 }
 
 TEST(social, AnAddressOtherThanHttpIsNotOpened) {

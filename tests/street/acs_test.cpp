@@ -8,7 +8,8 @@ TEST(Acs, RoundsRatesToTwoDecimalsTiesToEven) {
   struct Case {
     float rate, rounded;
   };
-  for (Case c : {Case{7.3f, 7.3f}, {-0.004f, 0}, {0.125f, 0.12f}, {0.375f, 0.38f}, {-2.5f, -2.5f}, {0.006f, 0.01f}})
+  for (Case c :
+       {Case{7.3f, 7.3f}, {-0.004f, 0}, {0.125f, 0.12f}, {0.375f, 0.38f}, {-2.5f, -2.5f}, {0.006f, 0.01f}})
     EXPECT_FLOAT_EQ(Acs::RoundRate(c.rate), c.rounded) << c.rate;
 }
 
@@ -17,7 +18,8 @@ TEST(Acs, TiltsTheObjectWithinItsLimits) {
     float x, y;
     float first, second;
   };
-  const Case cases[] = {{7.3f, 2.5f, 5, -42.5f}, {-0.004f, -9, 0, -50}, {0.125f, 0, 0.12f, -45}, {-6, 6, -5, -40}};
+  const Case cases[] = {
+      {7.3f, 2.5f, 5, -42.5f}, {-0.004f, -9, 0, -50}, {0.125f, 0, 0.12f, -45}, {-6, 6, -5, -40}};
   for (const Case& c : cases) {
     World world;
     auto* tilt = world.Create("Acs")->AddComponent<Acs>();

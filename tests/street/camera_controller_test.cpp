@@ -37,8 +37,8 @@ class DragCamera : public ::testing::Test {
 TEST_F(DragCamera, HeldDragKeepsMovingUntilItStopsAtMaxZ) {
   drag->speed = 1000;  // speed × frame time ≥ 1: the camera jumps to its target each frame
   world.Begin();
-  Press(640);        // the middle of the screen: viewport x 0.5
-  Hold(1280, 1);     // half a screen to the right: the target is half a unit further
+  Press(640);     // the middle of the screen: viewport x 0.5
+  Hold(1280, 1);  // half a screen to the right: the target is half a unit further
   EXPECT_FLOAT_EQ(z(), 0.5f);
   Hold(1280, 30);
   EXPECT_FLOAT_EQ(z(), 5);

@@ -5,7 +5,9 @@
 #include "tests/support/world.h"
 
 namespace {
-void SetTime(World& world, int h, int m, int s) { world.clock().Set(TicksFromLocal({2026, 3, 14, h, m, s, 0})); }
+void SetTime(World& world, int h, int m, int s) {
+  world.clock().Set(TicksFromLocal({2026, 3, 14, h, m, s, 0}));
+}
 }  // namespace
 
 TEST(TimeToStop, HandsFollowTheLocalTime) {
@@ -13,7 +15,8 @@ TEST(TimeToStop, HandsFollowTheLocalTime) {
     int h, m, s;
     float hour, minute, second;
   };
-  const Case cases[] = {{15, 42, 30, 471, 252, 180}, {0, 0, 0, 0, 0, 0}, {9, 5, 7, 272, 30, 42}, {23, 59, 59, 719, 354, 354}};
+  const Case cases[] = {
+      {15, 42, 30, 471, 252, 180}, {0, 0, 0, 0, 0, 0}, {9, 5, 7, 272, 30, 42}, {23, 59, 59, 719, 354, 354}};
   for (const Case& c : cases) {
     World world;
     GameObject* face = world.Create("Clock");

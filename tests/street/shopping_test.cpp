@@ -84,7 +84,7 @@ TEST_F(ShoppingTest, NoSceneLoadsUntilTheTransitionSaysDoni) {
   door->GoShop(transition);
   world.Advance(30);
   EXPECT_EQ(SceneName(), "Test");
-  EXPECT_FLOAT_EQ(music->volume, 0);  // the music has faded out meanwhile
+  EXPECT_FLOAT_EQ(music->volume, 0);      // the music has faded out meanwhile
   EXPECT_EQ(door->RunningRoutines(), 1);  // still looking every 0.1 s
   door->Doni();
   world.Advance(0.2);
