@@ -12,7 +12,7 @@ using namespace ui;
 
 namespace {
 // Purchase flags the room shows its objects by. The catalogue's goods are flagged under their own
-// save words; these two must match the words of the dumplings and the pillow in the catalogue.
+// save words; these two are the catalogue's words for the dumplings and the pillow.
 constexpr const char* kDumplingsSaveWord = "Pelmeni";
 constexpr const char* kPillowSaveWord = "Pillow";
 
