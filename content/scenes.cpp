@@ -20,6 +20,7 @@ void BuildSimulation(Scene& scene) {
   AddHomeTutorial(kit);
   AddAquarium(kit);
   AddDelivery(kit);
+  AddHomeRoom(kit);
 }
 
 void BuildCity(Scene& scene) {
@@ -28,21 +29,25 @@ void BuildCity(Scene& scene) {
   TravelButton(kit, "GoStreet", "На улицу");
   AddDayJob(kit);
   AddFoodAndMoney(kit);
+  AddCityClock(kit);
 }
 
 void BuildStreet(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_street"});
   TravelButton(kit, "GoHome", "Домой");
   TravelButton(kit, "GoPod", "В метро");
+  AddStreet(kit);
 }
 
 void BuildShop(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_shop"});
   AddStoryTasks(kit);
   AddShopCounter(kit);
+  AddShopEntrance(kit);
 }
 
 void BuildShopJob(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, false, "music_shop"});
   AddShopShift(kit);
+  AddShopJobExit(kit);
 }

@@ -40,3 +40,7 @@ class OnlySrart : public Behaviour {
   GameObject* Panel = nullptr;
   void Start() override;
 };
+
+// Looks at `isD` every 0.1 seconds and, once the transition has finished, loads scene number `scene`
+// (shared by every travel; both are read from the travelling component as they are then).
+Routine LoadSceneWhenDone(Runtime& runtime, const bool& isD, const int& scene);
