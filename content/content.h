@@ -16,9 +16,8 @@ void BuildShopJob(Scene& scene);
 void AddHomeLife(SceneKit& kit);
 // The task list in a panel opened from the bottom bar (home and shop).
 void AddStoryTasks(SceneKit& kit);
-// Work: the office with the day job (city), the laptop (home), the shop shift with its puzzle.
+// Work: the office with the day job (city), the shop shift with its puzzle.
 void AddDayJob(SceneKit& kit);
-void AddLaptop(SceneKit& kit);
 void AddShopShift(SceneKit& kit);
 
 // Settings: the menu's quality slider on its settings page.

@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "content/home_links.h"
+#include "content/shops_goods.h"
 #include "game/scenes/diagnostics.h"
 #include "game/scenes/navigation_buttons.h"
 #include "game/scenes/room.h"
@@ -7,21 +8,25 @@
 #include "game/street/acs.h"
 #include "game/street/cam_control.h"
 #include "game/street/mask.h"
+#include "game/work/job.h"
 
 using namespace ui;
 
 namespace {
-// Purchase flags the room shows its objects by. The catalogue's goods are flagged under their own
-// save words; these two are the catalogue's words for the dumplings and the pillow.
-constexpr const char* kDumplingsSaveWord = "Pelmeni";
-constexpr const char* kPillowSaveWord = "Pillow";
-
 // A world object built hidden; the room decides whether it shows.
 GameObject* Owned(Scene& scene, GameObject* parent, const std::string& name, Vector3 position, Vector3 scale,
                   Color color, const std::string& caption) {
   GameObject* obj = WorldBox(scene, parent, name, position, scale, color, caption);
   obj->SetActive(false);
   return obj;
+}
+
+// The laptop on the desk: its first start marks the laptop task done.
+GameObject* Laptop(Scene& scene, GameObject* room) {
+  GameObject* laptop =
+      Owned(scene, room, "Laptop", {3.2f, 0.83f, 1.2f}, {0.7f, 0.05f, 0.5f}, {0.6f, 0.6f, 0.65f, 1}, "Ноутбук");
+  laptop->AddComponent<LaptopTaskOn>();
+  return laptop;
 }
 
 GameObject* Television(SceneKit& kit, GameObject* room) {
@@ -184,13 +189,23 @@ void AddHomeRoom(SceneKit& kit) {
       {"TV", Television(kit, room)},
       {"Tele", Owned(scene, room, "Phone", {2.9f, 0.83f, 0.8f}, {0.2f, 0.04f, 0.4f}, {0.1f, 0.1f, 0.1f, 1},
                      "Телефон")},
-      {"Laptop", Owned(scene, room, "Laptop", {3.2f, 0.83f, 1.2f}, {0.7f, 0.05f, 0.5f},
-                       {0.6f, 0.6f, 0.65f, 1}, "Ноутбук")},
+      {"Laptop", Laptop(scene, room)},
       {"Eisbuy",
        Owned(scene, room, "Tree", {4.8f, 1.2f, 3.5f}, {1.1f, 2.4f, 1.1f}, {0.15f, 0.55f, 0.25f, 1}, "Ёлка")},
-      {kDumplingsSaveWord, scene.Find("Pelmeni")},
-      {kPillowSaveWord, scene.Find("Pillow")},
+      // The dumplings and the pillow carry the stat upgrades (built with the home's life).
+      {kDumplingsWord, scene.Find("Pelmeni")},
+      {kPillowWord, scene.Find("Pillow")},
   };
+  // The rest of the catalogue's goods stand along the back wall once bought.
+  float x = -4.5f;
+  for (const Tovar& item : GoodsCatalogue()) {
+    if (item.SaveWord == kDumplingsWord || item.SaveWord == kPillowWord) continue;
+    GameObject* good = scene.Instantiate(item.tovar, Vector3{x, 0.5f, 4.6f}, room);
+    good->name = item.SaveWord;
+    good->SetActive(false);
+    owned->Obj.push_back({item.SaveWord, good});
+    x += 1.3f;
+  }
 
   // What the player places stays
   auto* placing = room->AddComponent<ObjectsInRoom>();

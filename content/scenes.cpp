@@ -15,7 +15,6 @@ void BuildSimulation(Scene& scene) {
   TravelButton(kit, "GoStreet", "На улицу");
   AddHomeLife(kit);
   AddStoryTasks(kit);
-  AddLaptop(kit);
   AddHomeSettings(kit);
   AddHomeTutorial(kit);
   AddAquarium(kit);

@@ -86,3 +86,22 @@ TEST(HomeRoomScene, ViewpointsStepAndComeBackOnTheNextVisit) {
   EXPECT_TRUE(Shown(world, "World/View(1)"));
   EXPECT_TRUE(Shown(world, "Canvas/GoRight"));
 }
+
+TEST(HomeRoomScene, BoughtGoodsStandInTheRoomAndTheDumplingsRaiseTheFoodMaximum) {
+  World world;
+  world.prefs().SetInt("isLearning", 1);
+  world.LoadGameScene("Simulation");
+  EXPECT_FALSE(Shown(world, "World/Room/Kaktus"));
+  EXPECT_FALSE(Shown(world, "World/Pelmeni"));
+  world.Advance(2);
+  EXPECT_EQ(world.prefs().GetInt("max_eat"), 100);  // not bought: no upgrade
+
+  world.prefs().SetInt("Kaktus", 1);
+  world.prefs().SetInt("Pelmeni", 1);
+  world.LoadGameScene("Simulation");
+  EXPECT_TRUE(Shown(world, "World/Room/Kaktus"));
+  EXPECT_TRUE(Shown(world, "World/Pelmeni"));
+  world.Advance(1.5);
+  EXPECT_EQ(world.prefs().GetInt("max_eat"), 110);
+  EXPECT_EQ(world.prefs().GetInt("Pelmeshki"), 1);
+}
