@@ -47,3 +47,6 @@ void AddCityClock(SceneKit& kit);
 // The home room: owned and placed objects, television, mask, viewpoints, tilt, bookshelf, titles,
 // the room panel and the maker's links.
 void AddHomeRoom(SceneKit& kit);
+
+// The phone's tasks and settings apps, opening the home's panels; built after them.
+void AddPhoneApps(SceneKit& kit);

@@ -237,9 +237,9 @@ DeliveryParts BuildPhone(SceneKit& kit) {
   GameObject* deliveryApp = AppScreen(scene, apps, "DeliveryApp", "Доставка");
   GameObject* cardsApp = Panel(scene, apps, "CardsApp", {0, 0, 600, 496}, kAppColor);
   cardsApp->SetActive(false);
-  // Filled by the task registry of the home scene.
+  // Its button to the task list comes with the phone apps (content/phone_apps.cpp).
   GameObject* tasksApp = AppScreen(scene, apps, "TasksApp", "Задания");
-  // Filled by the home scene's settings (quality, sound, theme).
+  // Its buttons to the settings and maker panels come with the phone apps (content/phone_apps.cpp).
   GameObject* settingsApp = AppScreen(scene, apps, "SettingsApp", "Настройки");
   chrome->panels = {deliveryApp, cardsApp, tasksApp, settingsApp};
   for (GameObject* app : {tasksApp, settingsApp})

@@ -20,6 +20,7 @@ void BuildSimulation(Scene& scene) {
   AddAquarium(kit);
   AddDelivery(kit);
   AddHomeRoom(kit);
+  AddPhoneApps(kit);
 }
 
 void BuildCity(Scene& scene) {
