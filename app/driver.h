@@ -33,6 +33,7 @@ class HeadlessDriver {
   std::string ExpectActive(const std::string& path, const std::string& state);
   std::string ExpectShown(const std::string& text);
   std::string Set(const std::string& key, const std::string& type, const std::string& value);
+  std::string Advert(const std::string& answer);
   void Dump();
   void DumpUi();
   void Frame() { runtime_.Frame(1.0 / kFrameRate); }

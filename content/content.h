@@ -14,3 +14,5 @@ void BuildShopJob(Scene& scene);
 
 // Player life at home: sleep with its panels, the one-time panel, the stat-upgrade objects.
 void AddHomeLife(SceneKit& kit);
+// Rewards at home: the daily reward calendar and the advert that doubles the day's earnings.
+void AddRewardsHome(SceneKit& kit);

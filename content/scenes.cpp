@@ -14,6 +14,7 @@ void BuildSimulation(Scene& scene) {
   TravelButton(kit, "GoCity", "В город");
   TravelButton(kit, "GoStreet", "На улицу");
   AddHomeLife(kit);
+  AddRewardsHome(kit);
 }
 
 void BuildCity(Scene& scene) {

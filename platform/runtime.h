@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -90,6 +91,8 @@ class Runtime {
   Log log;
   const TextMeasurer& textMeasurer() const { return *textMeasurer_; }
   void SetTextMeasurer(std::unique_ptr<TextMeasurer> m) { textMeasurer_ = std::move(m); }
+  // The advertising service: the local one, which needs no network (platform/ads.h).
+  AdService& ads() { return *ads_; }
 
   // Class-wide state of the game's components lives here, so a fresh runtime starts clean.
   template <class T>
@@ -112,6 +115,7 @@ class Runtime {
   PrefStore prefs_;
   std::unique_ptr<WallClock> clock_;
   std::unique_ptr<TextMeasurer> textMeasurer_;
+  std::unique_ptr<AdService> ads_;
   std::vector<SceneEntry> scenes_;
   std::unique_ptr<Scene> scene_;
   int pendingLoad_ = -1;
