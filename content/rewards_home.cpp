@@ -11,8 +11,8 @@ constexpr float kDayMs = 24.0f * 60 * 60 * 1000;  // one reward a day
 constexpr Color kMark{0.2f, 0.65f, 0.3f, 1};
 
 // A world object that is only looked at: no collider, so a tap passes it by.
-GameObject* Decoration(Scene& scene, GameObject* parent, const std::string& name, Vector3 position, Vector3 scale,
-                       Color color, const std::string& caption) {
+GameObject* Decoration(Scene& scene, GameObject* parent, const std::string& name, Vector3 position,
+                       Vector3 scale, Color color, const std::string& caption) {
   GameObject* obj = scene.CreateObject(name, parent);
   obj->transform.localPosition = position;
   obj->transform.localScale = scale;

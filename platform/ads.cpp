@@ -7,19 +7,27 @@
 
 std::string AdEventName(AdEvent event) {
   switch (event) {
-    case AdEvent::Error: return "AdError";
-    case AdEvent::Opened: return "AdOpened";
-    case AdEvent::Closed: return "AdClosed";
-    case AdEvent::RewardEarned: return "AdReward";
+    case AdEvent::Error:
+      return "AdError";
+    case AdEvent::Opened:
+      return "AdOpened";
+    case AdEvent::Closed:
+      return "AdClosed";
+    case AdEvent::RewardEarned:
+      return "AdReward";
   }
   return std::to_string(static_cast<int>(event));
 }
 
-std::string AdError::ToString() const { return "code: " + std::to_string(code) + ", message: " + message; }
+std::string AdError::ToString() const {
+  return "code: " + std::to_string(code) + ", message: " + message;
+}
 
 LocalAdService::LocalAdService(Runtime& runtime, uint32_t seed) : runtime_(runtime), random_(seed) {}
 
-double LocalAdService::Now() const { return runtime_.time.time; }
+double LocalAdService::Now() const {
+  return runtime_.time.time;
+}
 
 void LocalAdService::Initialize() {
   if (initialized_) return;
@@ -48,7 +56,8 @@ bool LocalAdService::IsRewardedVideoLoaded() {
 void LocalAdService::ShowRewardedVideo() {
   if (showing_) return PostRewarded(AdEvent::Error, {kAlreadyShowing, "an advert is already showing"});
   if (!initialized_) return PostRewarded(AdEvent::Error, {kNotInitialized, "the service is not initialised"});
-  if (!IsRewardedVideoLoaded()) return PostRewarded(AdEvent::Error, {kNotLoaded, "no rewarded video is loaded"});
+  if (!IsRewardedVideoLoaded())
+    return PostRewarded(AdEvent::Error, {kNotLoaded, "no rewarded video is loaded"});
   if (settings.errorRate > 0 && random_.Value() < settings.errorRate) {
     StartLoading();
     return PostRewarded(AdEvent::Error, {kPlaybackFailed, "the video could not be played"});
@@ -90,9 +99,13 @@ void LocalAdService::EndShowing() {
   StartLoading();
 }
 
-void LocalAdService::LoadNow() { loaded_ = true; }
+void LocalAdService::LoadNow() {
+  loaded_ = true;
+}
 
-void LocalAdService::DropLoaded() { StartLoading(); }
+void LocalAdService::DropLoaded() {
+  StartLoading();
+}
 
 void LocalAdService::ShowBanner(int alignment) {
   if (!initialized_) return PostBanner(AdEvent::Error, {kNotInitialized, "the service is not initialised"});

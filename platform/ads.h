@@ -107,7 +107,9 @@ class LocalAdService : public AdService {
   void SetGDPR(bool consent) override { privacy_.gdprConsent = consent; }
   void SetCOPPA(bool underAgeOfConsent) override { privacy_.coppa = underAgeOfConsent; }
   void SetCCPA(bool doNotSell) override { privacy_.ccpa = doNotSell; }
-  void SetInitializeListener(AdInitializeListener listener) override { initializeListener_ = std::move(listener); }
+  void SetInitializeListener(AdInitializeListener listener) override {
+    initializeListener_ = std::move(listener);
+  }
   void SetBannerListener(AdListener listener) override { bannerListener_ = std::move(listener); }
   void SetInterstitialListener(AdListener listener) override { interstitialListener_ = std::move(listener); }
   void SetRewardedVideoListener(AdListener listener) override { rewardedListener_ = std::move(listener); }

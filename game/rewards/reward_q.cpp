@@ -8,7 +8,9 @@ constexpr int kDiamondDay = 5;
 constexpr int kWeekDay = 6;
 }  // namespace
 
-int RewardQ::MoneyOf(int day) { return day >= 0 && day < static_cast<int>(std::size(kMoney)) ? kMoney[day] : 0; }
+int RewardQ::MoneyOf(int day) {
+  return day >= 0 && day < static_cast<int>(std::size(kMoney)) ? kMoney[day] : 0;
+}
 
 void RewardQ::Start() {
   PrefStore& store = Prefs();
@@ -21,7 +23,8 @@ void RewardQ::Start() {
   }
   if (dayOfReward < 0 || dayOfReward >= kDays) {
     // A day outside the week would never come round again; the week starts over instead.
-    LogWarning("daily reward: stored day " + std::to_string(dayOfReward) + " is outside the week, starting at 0");
+    LogWarning("daily reward: stored day " + std::to_string(dayOfReward) +
+               " is outside the week, starting at 0");
     dayOfReward = 0;
   }
   if (store.HasKey("is_week")) {

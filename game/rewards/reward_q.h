@@ -10,8 +10,8 @@
 class RewardQ : public Behaviour {
  public:
   GameObject* RewardPanel = nullptr;
-  int dayOfReward = 0;  // 0 to 6: the day whose reward comes next
-  int is_week = 0;      // 1 once the first week is complete
+  int dayOfReward = 0;              // 0 to 6: the day whose reward comes next
+  int is_week = 0;                  // 1 once the first week is complete
   std::vector<GameObject*> points;  // the day marks
   float msToWait = 0;
   GameObject* sicret = nullptr;  // shown once the first week is complete

@@ -14,10 +14,17 @@ void InitializeDelegate(bool success, const AdError& error) {
 void LogOtherAd(const std::string& delegate, const std::string& kind, AdEvent event, const AdError& error) {
   LogInfo(delegate + AdEventName(event) + "\n" + error.ToString());
   switch (event) {
-    case AdEvent::Error: LogWarning(kind + " ad error, " + error.ToString()); break;
-    case AdEvent::Opened: LogInfo(kind + " ad has been shown."); break;
-    case AdEvent::Closed: LogInfo(kind + " ad has been closed."); break;
-    default: break;
+    case AdEvent::Error:
+      LogWarning(kind + " ad error, " + error.ToString());
+      break;
+    case AdEvent::Opened:
+      LogInfo(kind + " ad has been shown.");
+      break;
+    case AdEvent::Closed:
+      LogInfo(kind + " ad has been closed.");
+      break;
+    default:
+      break;
   }
 }
 
@@ -65,7 +72,9 @@ void RewardedAdController::SetDelegates() {
   });
 }
 
-void RewardedAdController::ShowBanner() { runtime().ads().ShowBanner(kAdAlignTop + kAdAlignHorizontalCenter); }
+void RewardedAdController::ShowBanner() {
+  runtime().ads().ShowBanner(kAdAlignTop + kAdAlignHorizontalCenter);
+}
 
 void RewardedAdController::ShowRewardedAdZeLv() {
   AdService& ads = runtime().ads();
@@ -102,7 +111,8 @@ void RewardedAdController::RewardVideoDelegate(AdEvent event, const AdError& err
       Refuse();
       Failed();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

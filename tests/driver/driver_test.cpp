@@ -91,3 +91,18 @@ TEST(HeadlessDriver, ClockMovesTheWallClockWithoutPlaying) {
   Played p = Play("start\ntap Играть\nframes 1\nclock +3600\nexpect lif 100\nwait 20\nexpect lif 99\n");
   EXPECT_EQ(p.code, 0) << p.err;
 }
+
+TEST(HeadlessDriver, AdAnswersOnlyAnAdvertThatIsShowing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"start\nad reward\n", "no advert is showing"},
+      {"start\nad close\n", "no advert is showing"},
+      {"start\nad error\n", "no advert is showing"},
+      {"start\nad maybe\n", "ad takes ready, unavailable, reward, close or error"},
+  };
+  for (auto [script, message] : cases) {
+    Played p = Play(script);
+    EXPECT_EQ(p.code, 1) << script;
+    EXPECT_NE(p.err.find(message), std::string::npos) << script << " -> " << p.err;
+  }
+  EXPECT_EQ(Play("start\nad ready\nad unavailable\n").code, 0);
+}

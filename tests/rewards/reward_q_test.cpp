@@ -76,8 +76,8 @@ TEST(RewardQ, SevenRewardsInARowPayTheWeekAndTheFirstWeekBonus) {
   struct Day {
     int money, diamonds, marks, next;
   };
-  const Day week[] = {{50, 0, 1, 1}, {100, 0, 2, 2}, {200, 0, 3, 3}, {350, 0, 4, 4},
-                      {500, 0, 5, 5}, {0, 3, 6, 6},  {0, 0, 0, 0}};
+  const Day week[] = {{50, 0, 1, 1},  {100, 0, 2, 2}, {200, 0, 3, 3}, {350, 0, 4, 4},
+                      {500, 0, 5, 5}, {0, 3, 6, 6},   {0, 0, 0, 0}};
   CalendarWorld w;
   w.Enter();
   int money = 500, diamonds = 0;
