@@ -14,6 +14,9 @@ void BuildSimulation(Scene& scene) {
   TravelButton(kit, "GoCity", "В город");
   TravelButton(kit, "GoStreet", "На улицу");
   AddHomeLife(kit);
+  AddHomeSettings(kit);
+  AddHomeTutorial(kit);
+  AddDelivery(kit);
   AddRewardsHome(kit);
 }
 

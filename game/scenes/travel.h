@@ -26,6 +26,8 @@ class GoOnCity : public Behaviour {
 
 // Fades an audio source out in steps of 0.1 every 0.1 seconds (shared by every travel).
 Routine FadeOut(AudioSource* source);
+// Brings an audio source back up to full volume in the same steps (the music change).
+Routine FadeIn(AudioSource* source);
 
 class SavingScene : public Behaviour {
  public:
