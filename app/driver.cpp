@@ -64,6 +64,7 @@ HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out) : runtime_(r
   });
   AddCommand("set", 3, 3, [this](const auto& a) { return Set(a[0], a[1], a[2]); });
   AddCommand("expect", 2, 2, [this](const auto& a) { return Expect(a[0], a[1]); });
+  AddCommand("expect-range", 3, 3, [this](const auto& a) { return ExpectRange(a[0], a[1], a[2]); });
   AddCommand("expect-text", 2, 2, [this](const auto& a) { return ExpectText(a[0], a[1]); });
   AddCommand("expect-active", 2, 2, [this](const auto& a) { return ExpectActive(a[0], a[1]); });
   AddCommand("expect-shown", 1, 1, [this](const auto& a) { return ExpectShown(a[0]); });
@@ -251,6 +252,19 @@ std::string HeadlessDriver::Expect(const std::string& key, const std::string& va
   std::string actual = it == all.end() ? "(missing)" : PrefValueText(it->second);
   if (actual == value) return "";
   return "expected " + key + " = " + value + ", found " + actual;
+}
+
+std::string HeadlessDriver::ExpectRange(const std::string& key, const std::string& min, const std::string& max) {
+  double low, high, value;
+  if (!ParseNumber(min, low) || !ParseNumber(max, high)) return "expect-range takes KEY MIN MAX";
+  const auto& all = runtime_.prefs().All();
+  auto it = all.find(key);
+  if (it == all.end()) return "expected " + key + " in " + min + ".." + max + ", found (missing)";
+  std::string actual = PrefValueText(it->second);
+  if (std::holds_alternative<std::string>(it->second) || !ParseNumber(actual, value))
+    return "expected " + key + " to be a number, found " + actual;
+  if (value < low || value > high) return "expected " + key + " in " + min + ".." + max + ", found " + actual;
+  return "";
 }
 
 std::string HeadlessDriver::ExpectText(const std::string& path, const std::string& text) {

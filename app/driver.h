@@ -33,6 +33,8 @@ class HeadlessDriver {
   std::string Choose(const std::string& target, const std::string& index);  // a drop-down entry picked
   std::string LoadAsTravel(const std::string& nameOrIndex);
   std::string Expect(const std::string& key, const std::string& value);
+  // A numeric key within [min, max], for results drawn by chance.
+  std::string ExpectRange(const std::string& key, const std::string& min, const std::string& max);
   std::string ExpectText(const std::string& path, const std::string& text);
   std::string ExpectActive(const std::string& path, const std::string& state);
   std::string ExpectShown(const std::string& text);

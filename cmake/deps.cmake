@@ -3,3 +3,10 @@ set(BUDNI_PLATFORM_LIBS)
 set(BUDNI_GAME_LIBS)
 set(BUDNI_APP_LIBS)
 set(BUDNI_TOOL_LIBS)
+
+# Conversation files: libxml2's streaming reader and its writer.
+pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
+list(APPEND BUDNI_GAME_LIBS PkgConfig::LIBXML2)
+# The conversation authoring tool reads its descriptions as JSON.
+find_package(nlohmann_json 3 REQUIRED)
+list(APPEND BUDNI_TOOL_LIBS nlohmann_json::nlohmann_json)

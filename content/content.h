@@ -14,6 +14,12 @@ void BuildShopJob(Scene& scene);
 
 // Player life at home: sleep with its panels, the one-time panel, the stat-upgrade objects.
 void AddHomeLife(SceneKit& kit);
+// The task list in a panel opened from the bottom bar (home and shop).
+void AddStoryTasks(SceneKit& kit);
+// Work: the office with the day job (city), the laptop (home), the shop shift with its puzzle.
+void AddDayJob(SceneKit& kit);
+void AddLaptop(SceneKit& kit);
+void AddShopShift(SceneKit& kit);
 
 // Settings: the menu's quality slider on its settings page.
 void AddMenuQuality(Scene& scene);
@@ -21,6 +27,12 @@ void AddMenuQuality(Scene& scene);
 void AddHomeSettings(SceneKit& kit);
 // The first-run tutorial at home (after AddHomeSettings: it hides that button group).
 void AddHomeTutorial(SceneKit& kit);
+// The shop's four tabs: big purchases, the prize wheel, the goods catalogue and the bare shop.
+void AddShopCounter(SceneKit& kit);
+// The city's food stand and cash machine.
+void AddFoodAndMoney(SceneKit& kit);
+// The home aquarium with its fish shop.
+void AddAquarium(SceneKit& kit);
 
 // The phone with its delivery and cards apps, the window with the drone and its box.
 void AddDelivery(SceneKit& kit);

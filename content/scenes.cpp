@@ -14,8 +14,11 @@ void BuildSimulation(Scene& scene) {
   TravelButton(kit, "GoCity", "В город");
   TravelButton(kit, "GoStreet", "На улицу");
   AddHomeLife(kit);
+  AddStoryTasks(kit);
+  AddLaptop(kit);
   AddHomeSettings(kit);
   AddHomeTutorial(kit);
+  AddAquarium(kit);
   AddDelivery(kit);
   AddRewardsHome(kit);
 }
@@ -24,6 +27,8 @@ void BuildCity(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_city"});
   TravelButton(kit, "GoHome", "Домой");
   TravelButton(kit, "GoStreet", "На улицу");
+  AddDayJob(kit);
+  AddFoodAndMoney(kit);
 }
 
 void BuildStreet(Scene& scene) {
@@ -32,6 +37,13 @@ void BuildStreet(Scene& scene) {
   TravelButton(kit, "GoPod", "В метро");
 }
 
-void BuildShop(Scene& scene) { BuildGameFrame(scene, {true, true, "music_shop"}); }
+void BuildShop(Scene& scene) {
+  SceneKit kit = BuildGameFrame(scene, {true, true, "music_shop"});
+  AddStoryTasks(kit);
+  AddShopCounter(kit);
+}
 
-void BuildShopJob(Scene& scene) { BuildGameFrame(scene, {true, false, "music_shop"}); }
+void BuildShopJob(Scene& scene) {
+  SceneKit kit = BuildGameFrame(scene, {true, false, "music_shop"});
+  AddShopShift(kit);
+}

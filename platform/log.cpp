@@ -24,6 +24,7 @@ void Log::OpenFile(const std::string& path) { filePath_ = path; }
 
 void Log::Write(LogLevel level, std::string_view message) {
   lines_.emplace_back(message);
+  if (lines_.size() > kKeptLines) lines_.pop_front();
   std::string line = std::string("[") + LevelName(level) + "] " + std::string(message);
   if (echo_) std::cerr << line << '\n';
   if (!filePath_.empty()) {

@@ -2,7 +2,7 @@
 // The diagnostic log: lines for the developer, never shown to the player.
 #include <string>
 #include <string_view>
-#include <vector>
+#include <deque>
 
 enum class LogLevel { Info, Warning, Error };
 
@@ -12,8 +12,9 @@ class Log {
   void OpenFile(const std::string& path);
   void Write(LogLevel level, std::string_view message);
   void SetEcho(bool toStderr) { echo_ = toStderr; }
-  // Every line written through this log, kept for tests and the driver.
-  const std::vector<std::string>& Lines() const { return lines_; }
+  // The latest lines written through this log (up to kKeptLines), kept for tests and the driver.
+  const std::deque<std::string>& Lines() const { return lines_; }
+  static constexpr size_t kKeptLines = 2000;
   bool Contains(std::string_view fragment) const;
   void Clear() { lines_.clear(); }
 
@@ -22,7 +23,7 @@ class Log {
   static void Install(Log* log);
 
  private:
-  std::vector<std::string> lines_;
+  std::deque<std::string> lines_;
   std::string filePath_;
   bool echo_ = true;
 };

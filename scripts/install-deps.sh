@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libxml2-dev libcurl4-openssl-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
-  clang python3
+  clang libclang-rt-dev python3  # libclang-rt-dev: the fuzzer and sanitizer runtimes for scripts/fuzz-*.sh
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: unit suites and driver scripts.
+# Installs what is missing, builds, and runs every test: the conversation reader's fuzzer for a bounded
+# time, then the unit suites and driver scripts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+mkdir -p build
+if ! bash scripts/fuzz-dialogue.sh 60 > build/fuzz-dialogue.log 2>&1; then
+  tail -50 build/fuzz-dialogue.log
+  echo "fuzzing the conversation reader found a fault (build/fuzz-dialogue.log)"
+  exit 1
+fi
+echo "fuzzing the conversation reader: 60 s, no fault"
 ctest --test-dir build -j"$(nproc)" --output-on-failure
