@@ -37,5 +37,8 @@ void AddAquarium(SceneKit& kit);
 // The phone with its delivery and cards apps, the window with the drone and its box.
 void AddDelivery(SceneKit& kit);
 
-// Rewards at home: the daily reward calendar and the advert that doubles the day's earnings.
+// Rewards at home: the daily reward calendar, the adverts that double the day's earnings and hurry
+// a delivery (after AddDelivery).
 void AddRewardsHome(SceneKit& kit);
+// The advert that spins the shop's prize wheel (after AddShopCounter).
+void AddRewardsShop(SceneKit& kit);

@@ -1,5 +1,7 @@
 #include "content/content.h"
+#include "content/rewards_adverts.h"
 #include "game/core/sleep.h"
+#include "game/rewards/ads_zelv_chest.h"
 #include "game/rewards/ads_zelv_double_sleep.h"
 #include "game/rewards/reward_q.h"
 #include "platform/render.h"
@@ -61,7 +63,7 @@ void AddCalendar(SceneKit& kit) {
 }
 
 void AddDoubleSleepAdvert(SceneKit& kit) {
-  auto* sleep = kit.scene.FindObjectOfType<Sleep>();
+  auto* sleep = kit.scene.FindObjectOfType<Sleep>(true);
   if (!sleep || !sleep->ads) {
     LogError("rewards: the home has no sleep summary to double");
     return;
@@ -69,13 +71,28 @@ void AddDoubleSleepAdvert(SceneKit& kit) {
   auto* advert = sleep->gameObject().AddComponent<ADS_ZeLv_DoubleSleep>();
   advert->Button_ads_dia = sleep->ads;
   advert->dia = sleep;
-  advert->Btn = sleep->ads->gameObject().AddComponent<AudioSource>();
-  advert->ZapretFX = MakeClip("ZapretFX", 0.4f);
-  sleep->ads->onClick.AddPersistentListener([advert] { advert->ShowRewardedAdZeLv(); });
+  WireAdvertButton(advert, sleep->ads);
+}
+
+void AddDeliveryAdvert(SceneKit& kit) {
+  auto* delivery = kit.scene.FindObjectOfType<Delivery>(true);
+  Transform* found = delivery && delivery->Button_skip
+                         ? delivery->Button_skip->transform.Find("ShowRewardedAdZeLv")
+                         : nullptr;
+  Button* button = found ? found->gameObject().GetComponent<Button>() : nullptr;
+  if (!button) {
+    LogError("rewards: the delivery app has no advert button");
+    return;
+  }
+  auto* advert = delivery->gameObject().AddComponent<ADS_ZeLv_chest>();
+  advert->Game = &delivery->gameObject();
+  advert->Button_ads_chest = button;
+  WireAdvertButton(advert, button);
 }
 }  // namespace
 
 void AddRewardsHome(SceneKit& kit) {
   AddCalendar(kit);
   AddDoubleSleepAdvert(kit);
+  AddDeliveryAdvert(kit);
 }

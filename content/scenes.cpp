@@ -41,6 +41,7 @@ void BuildShop(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_shop"});
   AddStoryTasks(kit);
   AddShopCounter(kit);
+  AddRewardsShop(kit);
 }
 
 void BuildShopJob(Scene& scene) {

@@ -86,7 +86,7 @@ void RewardedAdController::ShowRewardedAdZeLv() {
     return;
   }
   LogInfo("[Zelvo] Reward video ad has not been cached.");
-  Refuse();
+  PlayOnce(Btn, ZapretFX);
   SetButton(true);
   NotCached();
 }
@@ -108,7 +108,7 @@ void RewardedAdController::RewardVideoDelegate(AdEvent event, const AdError& err
       break;
     case AdEvent::Error:
       LogWarning("[Zelvo] Reward video ad error, " + error.ToString());
-      Refuse();
+      PlayOnce(Btn, ZapretFX);
       Failed();
       break;
     default:
@@ -118,8 +118,4 @@ void RewardedAdController::RewardVideoDelegate(AdEvent event, const AdError& err
 
 void RewardedAdController::SetButton(bool interactable) {
   if (Button* button = AdButton()) button->interactable = interactable;
-}
-
-void RewardedAdController::Refuse() {
-  if (Btn) Btn->PlayOneShot(ZapretFX);
 }

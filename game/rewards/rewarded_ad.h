@@ -31,7 +31,4 @@ class RewardedAdController : public Behaviour {
   virtual void RewardEarned() = 0;
   virtual void Failed() = 0;  // after the refusal sound
   void SetButton(bool interactable);
-
- private:
-  void Refuse();
 };

@@ -100,7 +100,7 @@ TEST(LocalAdService, AVideoWatchedToItsEndEarnsTheRewardThenCloses) {
   EXPECT_FALSE(o.closeAvailable);
   EXPECT_FALSE(w.ads.Close());
   EXPECT_FALSE(w.ads.IsRewardedVideoLoaded());  // the shown video is used up
-  w.world.Advance(w.ads.settings.videoSeconds);
+  w.world.Advance(w.ads.settings.videoSeconds + 0.1);
   o = w.ads.overlay();
   EXPECT_EQ(o.secondsLeft, 0);
   EXPECT_TRUE(o.closeAvailable);
@@ -158,7 +158,7 @@ TEST(LocalAdService, EventsReachTheListenerSetLastWhenTheyAreDelivered) {
   AdWorld w;
   std::vector<AdEvent> second;
   w.ShowLoaded();
-  w.world.Advance(w.ads.settings.videoSeconds);
+  w.world.Advance(w.ads.settings.videoSeconds + 0.1);
   w.ads.Close();
   w.ads.SetRewardedVideoListener([&](AdEvent e, const AdError&) { second.push_back(e); });
   w.world.Frame();

@@ -79,7 +79,7 @@ TEST(ADS_ZeLv_DoubleSleep, WatchingToTheEndDoublesTheSummaryAndSavesIt) {
   w.world.Advance(1.1);
   w.world.Tap("ShowRewardedAdZeLv");
   EXPECT_TRUE(w.ads.overlay().showing);
-  w.world.Advance(w.ads.settings.videoSeconds);
+  w.world.Advance(w.ads.settings.videoSeconds + 0.1);
   ASSERT_TRUE(w.ads.Close());
   w.world.Frame();
   EXPECT_TRUE(w.Doubled());

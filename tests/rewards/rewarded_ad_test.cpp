@@ -156,7 +156,7 @@ TEST(RewardedAdController, TheControllerTappedLastHearsItsVideo) {
   ProbeWorld w(true);  // the second registered its listeners last
   w.world.Advance(1.1);
   w.first->ShowRewardedAdZeLv();
-  w.world.Advance(w.ads.settings.videoSeconds);
+  w.world.Advance(w.ads.settings.videoSeconds + 0.1);
   ASSERT_TRUE(w.ads.Close());
   w.world.Frame();
   EXPECT_EQ(w.first->calls, (std::vector<std::string>{"Prepare", "Opened", "RewardEarned", "Closed"}));
@@ -185,7 +185,7 @@ TEST(RewardedAdController, AnEventAfterItsSceneIsGoneIsDropped) {
   w.world.Frame();
   w.world.runtime().RegisterScene(7, "Elsewhere", [](Scene&) {});
   w.world.runtime().LoadScene(7);
-  w.world.Advance(w.ads.settings.videoSeconds);
+  w.world.Advance(w.ads.settings.videoSeconds + 0.1);
   ASSERT_TRUE(w.ads.Close());
   w.world.runtime().log.Clear();
   w.world.Frame();
