@@ -4,7 +4,7 @@
 //
 // LocalAdService is the service the game ships with. It needs no network and collects and sends
 // nothing: a rewarded video "loads" after a short delay, then shows as a full-screen advert that
-// the front end draws from overlay():
+// the front end draws from overlay() (reach it as dynamic_cast<LocalAdService*>(&runtime.ads())):
 //   - while `showing`, draw a screen-filling panel above every canvas (caption "Реклама") with
 //     the countdown `secondsLeft` ("Награда через 12 с", rounded up; "Награда получена" at 0);
 //   - while `closeAvailable`, draw a close button on it ("Закрыть") whose tap calls Close();

@@ -1,16 +1,18 @@
 #include "game/rewards/reward_q.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
 constexpr int kMoney[] = {50, 100, 200, 350, 500};
 constexpr int kDiamondDay = 5;
 constexpr int kWeekDay = 6;
-}  // namespace
 
-int RewardQ::MoneyOf(int day) {
+// Money of a day's reward: 0 for the diamond days and for an index outside the week.
+int MoneyOf(int day) {
   return day >= 0 && day < static_cast<int>(std::size(kMoney)) ? kMoney[day] : 0;
 }
+}  // namespace
 
 void RewardQ::Start() {
   PrefStore& store = Prefs();

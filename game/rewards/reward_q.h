@@ -27,9 +27,6 @@ class RewardQ : public Behaviour {
   void Click() { Show(RewardPanel, false); }
   void SaveRew();
 
-  // Money of a day's reward: 0 for the diamond days and for an index outside the week.
-  static int MoneyOf(int day);
-
  private:
   void GiveDayReward();
   uint64_t lastOpen = 0;
