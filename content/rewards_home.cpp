@@ -4,7 +4,6 @@
 #include "game/rewards/ads_zelv_chest.h"
 #include "game/rewards/ads_zelv_double_sleep.h"
 #include "game/rewards/reward_q.h"
-#include "platform/render.h"
 
 using namespace ui;
 
@@ -12,29 +11,17 @@ namespace {
 constexpr float kDayMs = 24.0f * 60 * 60 * 1000;  // one reward a day
 constexpr Color kMark{0.2f, 0.65f, 0.3f, 1};
 
-// A world object that is only looked at: no collider, so a tap passes it by.
-GameObject* Decoration(Scene& scene, GameObject* parent, const std::string& name, Vector3 position,
-                       Vector3 scale, Color color, const std::string& caption) {
-  GameObject* obj = scene.CreateObject(name, parent);
-  obj->transform.localPosition = position;
-  obj->transform.localScale = scale;
-  auto* mesh = obj->AddComponent<MeshRenderer>();
-  mesh->materials = {Material{color}};
-  mesh->label = caption;
-  return obj;
-}
-
 void AddCalendar(SceneKit& kit) {
   Scene& scene = kit.scene;
-  GameObject* calendar = Decoration(scene, kit.world, "Calendar", {4, 2.2f, 3}, {1, 1.2f, 0.05f},
-                                    {0.98f, 0.98f, 1, 1}, "Календарь");
+  GameObject* calendar = WorldBox(scene, kit.world, "Calendar", {4, 2.2f, 3}, {1, 1.2f, 0.05f},
+                                  {0.98f, 0.98f, 1, 1}, "Календарь");
   auto* reward = calendar->AddComponent<RewardQ>();
   reward->zxc = kit.param;
   reward->msToWait = kDayMs;
 
   // The big fridge of the first week's bonus: room for more food.
-  reward->sicret = Decoration(scene, kit.world, "sicret", {5, 1, 2}, {1, 2, 0.9f}, {0.85f, 0.92f, 0.95f, 1},
-                              "Большой холодильник");
+  reward->sicret = WorldBox(scene, kit.world, "sicret", {5, 1, 2}, {1, 2, 0.9f}, {0.85f, 0.92f, 0.95f, 1},
+                            "Большой холодильник");
   reward->sicret->SetActive(false);
 
   GameObject* panel = Panel(scene, kit.overlay, "RewardPanel", {260, 130, 760, 440});
