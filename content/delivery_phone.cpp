@@ -59,7 +59,8 @@ Delivery* BuildDeliveryApp(SceneKit& kit, GameObject* app) {
 
   // The two looks of the service: a yellow and a green header over the same catalogue.
   looks->Ya = Panel(scene, app, "Ya", {0, 0, 600, 50}, {1, 0.85f, 0.2f, 1});
-  Label(scene, looks->Ya, "Text", {10, 0, 580, 50}, "Я.Доставка — привезём прямо к окну", 24, TextAnchor::MiddleLeft);
+  Label(scene, looks->Ya, "Text", {10, 0, 580, 50}, "Я.Доставка — привезём прямо к окну", 24,
+        TextAnchor::MiddleLeft);
   looks->Del = Panel(scene, app, "Del", {0, 0, 600, 50}, {0.3f, 0.75f, 0.45f, 1});
   Label(scene, looks->Del, "Text", {10, 0, 580, 50}, "Деливери — быстрее ветра", 24, TextAnchor::MiddleLeft,
         palette::kTextLight);
@@ -83,14 +84,16 @@ Delivery* BuildDeliveryApp(SceneKit& kit, GameObject* app) {
   delivery->Price = Label(scene, app, "Price", {10, 404, 280, 40}, "", 24, TextAnchor::MiddleLeft);
 
   delivery->Button_buy = Box(scene, app, "Button_buy", {300, 400, 290, 48});
-  delivery->buyButton = MakeButton(scene, delivery->Button_buy, "Buy_Item", {0, 0, 290, 48}, "Заказать",
-                                   [delivery] { delivery->Buy_Item(); }, palette::kButtonAlt);
+  delivery->buyButton = MakeButton(
+      scene, delivery->Button_buy, "Buy_Item", {0, 0, 290, 48}, "Заказать",
+      [delivery] { delivery->Buy_Item(); }, palette::kButtonAlt);
   delivery->Button_skip = Box(scene, app, "Button_skip", {300, 400, 290, 48});
   // The advert that ends the wait; the rewarded-ad controller wires it to SkipDelay.
-  MakeButton(scene, delivery->Button_skip, "ShowRewardedAdZeLv", {0, 0, 290, 48}, "Ускорить за рекламу", nullptr,
-             palette::kButtonAlt);
+  MakeButton(scene, delivery->Button_skip, "ShowRewardedAdZeLv", {0, 0, 290, 48}, "Ускорить за рекламу",
+             nullptr, palette::kButtonAlt);
   delivery->Button_skip->SetActive(false);
-  MakeButton(scene, app, "off_panel(DeliveryApp)", {10, 450, 150, 40}, "Назад", [delivery, app] { delivery->off_panel(app); });
+  MakeButton(scene, app, "off_panel(DeliveryApp)", {10, 450, 150, 40}, "Назад",
+             [delivery, app] { delivery->off_panel(app); });
 
   looks->choice = Panel(scene, app, "choice", {60, 90, 480, 250});
   Label(scene, looks->choice, "Text", {20, 16, 440, 80}, "Какой службой доставки будешь пользоваться?", 24);
@@ -99,8 +102,10 @@ Delivery* BuildDeliveryApp(SceneKit& kit, GameObject* app) {
   looks->choice->SetActive(false);
 
   delivery->panel_uved = Panel(scene, kit.overlay, "panel_uved", {440, 76, 400, 120}, {1, 0.95f, 0.8f, 1});
-  Label(scene, delivery->panel_uved, "Text", {10, 6, 380, 60}, "Бонусная коробка снова доступна! Закажи её в телефоне.", 20);
-  MakeButton(scene, delivery->panel_uved, "_off_", {120, 70, 160, 42}, "Хорошо", [delivery] { delivery->_off_(); });
+  Label(scene, delivery->panel_uved, "Text", {10, 6, 380, 60},
+        "Бонусная коробка снова доступна! Закажи её в телефоне.", 20);
+  MakeButton(scene, delivery->panel_uved, "_off_", {120, 70, 160, 42}, "Хорошо",
+             [delivery] { delivery->_off_(); });
   delivery->panel_uved->SetActive(false);
   return delivery;
 }
@@ -141,7 +146,8 @@ CollectionController* BuildCardsApp(SceneKit& kit, GameObject* app, ChromeTransf
   cc->clip = MakeClip("card_flip");
   cc->buy = MakeClip("card_sell");
   cc->uCollection = CollectionCards();
-  for (const char* frame : {"frame_common", "frame_uncommon", "frame_rare", "frame_epic", "frame_legendary", "frame_relic"})
+  for (const char* frame :
+       {"frame_common", "frame_uncommon", "frame_rare", "frame_epic", "frame_legendary", "frame_relic"})
     cc->Q.push_back(NamedSprite(frame));
   cc->mon = NamedSprite("money");
   cc->dia = NamedSprite("diamond");
@@ -163,7 +169,8 @@ CollectionController* BuildCardsApp(SceneKit& kit, GameObject* app, ChromeTransf
   cc->Ygap = -160;
   // The grid's first place is this cell; the controller clones the others.
   ListCell(scene, content)->name = "SeeCardMore(0)";
-  MakeButton(scene, list, "Inactive(CardsApp)", {10, 448, 150, 40}, "Назад", [chrome, app] { chrome->Inactive(app); });
+  MakeButton(scene, list, "Inactive(CardsApp)", {10, 448, 150, 40}, "Назад",
+             [chrome, app] { chrome->Inactive(app); });
 
   // The single card
   GameObject* single = Box(scene, app, "UnoPanel", {0, 0, 600, 496});
@@ -187,13 +194,16 @@ CollectionController* BuildCardsApp(SceneKit& kit, GameObject* app, ChromeTransf
   cc->uno_count = Label(scene, single, "uno_count", {20, 356, 250, 32}, "", 22);
   MakeButton(scene, single, "ButtonLR(0)", {20, 396, 180, 48}, "Предыдущая", [cc] { cc->ButtonLR(0); });
   MakeButton(scene, single, "ButtonLR(1)", {210, 396, 180, 48}, "Следующая", [cc] { cc->ButtonLR(1); });
-  MakeButton(scene, single, "SellCard", {400, 396, 190, 48}, "Продать", [cc] { cc->SellCard(); }, palette::kButtonAlt);
+  MakeButton(
+      scene, single, "SellCard", {400, 396, 190, 48}, "Продать", [cc] { cc->SellCard(); },
+      palette::kButtonAlt);
   MakeButton(scene, single, "GoToTheList", {20, 448, 180, 40}, "К списку", [cc] { cc->GoToTheList(); });
   single->SetActive(false);
 
   // The world objects of the cards that put something into the room
   for (const CardItem& item : CardItems()) {
-    GameObject* obj = WorldBox(scene, kit.world, item.objectName, item.position, item.scale, item.color, item.caption);
+    GameObject* obj =
+        WorldBox(scene, kit.world, item.objectName, item.position, item.scale, item.color, item.caption);
     obj->SetActive(false);
     for (UnoCollecion& c : cc->uCollection)
       if (c.SaveWord == item.saveWord) c.item = obj;
@@ -218,8 +228,9 @@ DeliveryParts BuildPhone(SceneKit& kit) {
 
   Label(scene, screen, "Title", {16, 8, 300, 44}, "Телефон", 28, TextAnchor::MiddleLeft, palette::kTextLight);
   BuildBattery(kit, screen);
-  MakeButton(scene, screen, "PutTele", {686, 8, 104, 44}, "Закрыть", [transfer] { transfer->PutTele(); },
-             palette::kDanger);
+  MakeButton(
+      scene, screen, "PutTele", {686, 8, 104, 44}, "Закрыть", [transfer] { transfer->PutTele(); },
+      palette::kDanger);
 
   GameObject* apps = Panel(scene, screen, "Apps", {190, 60, 600, 496}, kAppColor);
   Label(scene, apps, "Home", {20, 180, 560, 80}, "Выбери приложение слева.", 26);
@@ -232,7 +243,8 @@ DeliveryParts BuildPhone(SceneKit& kit) {
   GameObject* settingsApp = AppScreen(scene, apps, "SettingsApp", "Настройки");
   chrome->panels = {deliveryApp, cardsApp, tasksApp, settingsApp};
   for (GameObject* app : {tasksApp, settingsApp})
-    MakeButton(scene, app, "Inactive(" + app->name + ")", {10, 448, 150, 40}, "Назад", [chrome, app] { chrome->Inactive(app); });
+    MakeButton(scene, app, "Inactive(" + app->name + ")", {10, 448, 150, 40}, "Назад",
+               [chrome, app] { chrome->Inactive(app); });
 
   DeliveryParts parts;
   parts.delivery = BuildDeliveryApp(kit, deliveryApp);
@@ -240,10 +252,11 @@ DeliveryParts BuildPhone(SceneKit& kit) {
 
   GameObject* menu = Box(scene, screen, "Menu", {10, 60, 170, 496});
   Deliveri* looks = parts.delivery->gameObject().GetComponent<Deliveri>();
-  MakeButton(scene, menu, "ChangePanel(DeliveryApp)", {0, 0, 170, 54}, "Доставка", [chrome, deliveryApp, looks] {
-    chrome->ChangePanel(deliveryApp);
-    looks->DorY();
-  });
+  MakeButton(scene, menu, "ChangePanel(DeliveryApp)", {0, 0, 170, 54}, "Доставка",
+             [chrome, deliveryApp, looks] {
+               chrome->ChangePanel(deliveryApp);
+               looks->DorY();
+             });
   MakeButton(scene, menu, "ChangePanel(CardsApp)", {0, 62, 170, 54}, "Карточки",
              [chrome, cardsApp] { chrome->ChangePanel(cardsApp); });
   MakeButton(scene, menu, "ChangePanel(TasksApp)", {0, 124, 170, 54}, "Задания",
@@ -258,7 +271,8 @@ DeliveryParts BuildPhone(SceneKit& kit) {
   MakeButton(scene, camera, "GoFromCam(PhoneCamera)", {540, 380, 200, 60}, "Закрыть камеру",
              [cams, camera] { cams->GoFromCam(camera); });
   camera->SetActive(false);
-  MakeButton(scene, menu, "GoToCam(PhoneCamera)", {0, 248, 170, 54}, "Камера", [cams, camera] { cams->GoToCam(camera); });
+  MakeButton(scene, menu, "GoToCam(PhoneCamera)", {0, 248, 170, 54}, "Камера",
+             [cams, camera] { cams->GoToCam(camera); });
 
   MakeButton(scene, kit.navBar, "GetTele", kit.NextNavSlot(), "Телефон", [transfer] { transfer->GetTele(); });
   return parts;

@@ -34,7 +34,8 @@ GameObject* BuildBox(Scene& scene, GameObject* parent, const BoxWiring& wiring) 
   box->dd = wiring.delivery;
   box->Light_script = wiring.light;
 
-  GameObject* model = WorldBox(scene, root, "Model", {0, 0, 0}, {1.2f, 0.9f, 1.2f}, {0.75f, 0.55f, 0.35f, 1}, "Коробка");
+  GameObject* model =
+      WorldBox(scene, root, "Model", {0, 0, 0}, {1.2f, 0.9f, 1.2f}, {0.75f, 0.55f, 0.35f, 1}, "Коробка");
   if (wiring.look) model->GetComponent<MeshRenderer>()->materials = wiring.look->materials;
   box->box = model;
   GameObject* fx = scene.CreateObject("FX", root);
@@ -48,7 +49,8 @@ GameObject* BuildBox(Scene& scene, GameObject* parent, const BoxWiring& wiring) 
   GameObject* panel = Panel(scene, canvas, "BoxPanel", {290, 140, 700, 420}, {1, 0.97f, 0.9f, 1});
   Label(scene, panel, "Title", {20, 10, 660, 50}, "Посылка прилетела!", 32);
   for (int i = 0; i < kBoxSlots; ++i) {
-    GameObject* slot = Panel(scene, panel, "Slot" + std::to_string(i + 1), {35 + i * 220.0f, 70, 190, 250}, {1, 1, 1, 1});
+    GameObject* slot =
+        Panel(scene, panel, "Slot" + std::to_string(i + 1), {35 + i * 220.0f, 70, 190, 250}, {1, 1, 1, 1});
     auto* face = slot->AddComponent<Chest_card>();
     face->controller = wiring.collection;
     face->border = slot->GetComponent<Image>();
@@ -58,8 +60,9 @@ GameObject* BuildBox(Scene& scene, GameObject* parent, const BoxWiring& wiring) 
     face->Active(0);
     box->CH.push_back(face);
   }
-  Button* open = MakeButton(scene, panel, "SetActive_bool", {200, 340, 300, 60}, "Открыть коробку",
-                            [box] { box->SetActive_bool(); }, palette::kButtonAlt);
+  Button* open = MakeButton(
+      scene, panel, "SetActive_bool", {200, 340, 300, 60}, "Открыть коробку",
+      [box] { box->SetActive_bool(); }, palette::kButtonAlt);
   Button* take = MakeButton(scene, panel, "Destroy_Myself", {200, 340, 300, 60}, "Забрать карточки",
                             [box] { box->Destroy_Myself(); });
   take->gameObject().SetActive(false);
@@ -70,38 +73,39 @@ GameObject* BuildBox(Scene& scene, GameObject* parent, const BoxWiring& wiring) 
   GameObject* openButton = &open->gameObject();
   GameObject* takeButton = &take->gameObject();
   box->a->AddState("Open").events.push_back({0, [openButton, takeButton] {
-    openButton->SetActive(false);
-    takeButton->SetActive(true);
-  }});
+                                               openButton->SetActive(false);
+                                               takeButton->SetActive(true);
+                                             }});
   box->a->AddTransition("Closed", "Open", "IsOpen", 1);
   return root;
 }
 
 // The drone: away, waiting at the window, flying in to drop the box and leaving again.
-void DroneAnimator(Animator* fly, CamTransfer2* fall, GameObject* model, GameObject* hint, OnOff_Buttons* controls) {
+void DroneAnimator(Animator* fly, CamTransfer2* fall, GameObject* model, GameObject* hint,
+                   OnOff_Buttons* controls) {
   const Vector3 outside = model->transform.localPosition;
   fly->AddState("Away").events.push_back({0, [model, hint] {
-    model->SetActive(false);
-    hint->SetActive(false);
-  }});
+                                            model->SetActive(false);
+                                            hint->SetActive(false);
+                                          }});
   fly->AddState("Waiting").events.push_back({0, [model, hint] {
-    model->SetActive(true);
-    hint->SetActive(true);
-  }});
+                                               model->SetActive(true);
+                                               hint->SetActive(true);
+                                             }});
   AnimatorState& in = fly->AddState("FlyIn", 2.0);
   in.events.push_back({0, [fall, hint, controls] {
-    Show(fall->cam, true);
-    hint->SetActive(false);
-    if (controls) controls->OffBut();
-  }});
+                         Show(fall->cam, true);
+                         hint->SetActive(false);
+                         if (controls) controls->OffBut();
+                       }});
   in.events.push_back({0.6, [model] { model->transform.localPosition = kDropPoint; }});
   in.events.push_back({1.0, [fall] { fall->DropBox(); }});
   in.events.push_back({1.5, [fall] { fall->CloseWindow(); }});
   in.events.push_back({2.0, [fall, model, outside] {
-    model->transform.localPosition = outside;
-    fall->End();
-    fall->GoFromCam();
-  }});
+                         model->transform.localPosition = outside;
+                         fall->End();
+                         fall->GoFromCam();
+                       }});
   fly->AddTransition("Away", "Waiting", "On", 1);
   // Only a drone waiting at the window can fly in.
   fly->AddTransition("Waiting", "FlyIn", "Go", 1);
@@ -127,7 +131,8 @@ void BuildWindow(SceneKit& kit, const DeliveryParts& parts) {
   auto* controls = scene.FindObjectOfType<OnOff_Buttons>(true);
   auto* light = scene.FindObjectOfType<Light_script>(true);
 
-  GameObject* window = WorldBox(scene, kit.world, "Window", {4, 2.6f, 5}, {2.4f, 1.8f, 0.15f}, {0.7f, 0.85f, 1, 1}, "Окно");
+  GameObject* window =
+      WorldBox(scene, kit.world, "Window", {4, 2.6f, 5}, {2.4f, 1.8f, 0.15f}, {0.7f, 0.85f, 1, 1}, "Окно");
   auto* dron = window->AddComponent<Dron>();
   dron->anim = WindowAnimator(window);
   dron->source = window->AddComponent<AudioSource>();
@@ -137,11 +142,13 @@ void BuildWindow(SceneKit& kit, const DeliveryParts& parts) {
   // The drone outside the window, carrying the box; it shows while it waits there.
   GameObject* path = scene.CreateObject("DronePath", kit.world);
   path->transform.localPosition = {4, 2.6f, 6.5f};
-  GameObject* model = WorldBox(scene, path, "Drone", {0, 0, 0}, {1.2f, 0.4f, 1.2f}, {0.3f, 0.3f, 0.35f, 1}, "Дрон");
-  GameObject* carried = WorldBox(scene, model, "CarriedBox", {0, -1.2f, 0}, {0.7f, 1.6f, 0.7f}, {0.75f, 0.55f, 0.35f, 1});
+  GameObject* model =
+      WorldBox(scene, path, "Drone", {0, 0, 0}, {1.2f, 0.4f, 1.2f}, {0.3f, 0.3f, 0.35f, 1}, "Дрон");
+  GameObject* carried =
+      WorldBox(scene, model, "CarriedBox", {0, -1.2f, 0}, {0.7f, 1.6f, 0.7f}, {0.75f, 0.55f, 0.35f, 1});
   model->SetActive(false);
-  GameObject* hint = &Label(scene, kit.canvas, "DronHint", {10, 156, 640, 36}, "Дрон с посылкой ждёт у окна! Открой окно.",
-                            22, TextAnchor::MiddleLeft)
+  GameObject* hint = &Label(scene, kit.canvas, "DronHint", {10, 156, 640, 36},
+                            "Дрон с посылкой ждёт у окна! Открой окно.", 22, TextAnchor::MiddleLeft)
                           ->gameObject();
   hint->SetActive(false);
 
@@ -151,21 +158,23 @@ void BuildWindow(SceneKit& kit, const DeliveryParts& parts) {
   fall->Dron = &model->transform;
   fall->dron = path->AddComponent<Animator>();
   fall->window = dron->anim;
-  fall->mat = {Material{{0.75f, 0.55f, 0.35f, 1}}, Material{{0.35f, 0.55f, 0.9f, 1}}, Material{{0.95f, 0.5f, 0.7f, 1}}};
+  fall->mat = {Material{{0.75f, 0.55f, 0.35f, 1}}, Material{{0.35f, 0.55f, 0.9f, 1}},
+               Material{{0.95f, 0.5f, 0.7f, 1}}};
   fall->x = 0;
   fall->Dron_chest_box = {carried->GetComponent<MeshRenderer>()};
   dron->dron = fall->dron;
 
   // The template of the box, kept hidden beside the window; every drop clones it.
-  GameObject* templateBox =
-      WorldBox(scene, kit.world, "BOX", {4, 0.5f, 3.5f}, {1.2f, 0.9f, 1.2f}, {0.75f, 0.55f, 0.35f, 1}, "Коробка");
+  GameObject* templateBox = WorldBox(scene, kit.world, "BOX", {4, 0.5f, 3.5f}, {1.2f, 0.9f, 1.2f},
+                                     {0.75f, 0.55f, 0.35f, 1}, "Коробка");
   templateBox->SetActive(false);
   fall->Chest_box = {templateBox->GetComponent<MeshRenderer>()};
   BoxWiring wiring{parts.collection, dron, parts.delivery, light, fall->Chest_box.front()};
   fall->box = [wiring](Scene& s, GameObject* parent) { return BuildBox(s, parent, wiring); };
   DroneAnimator(fall->dron, fall, model, hint, controls);
 
-  Button* open = MakeButton(scene, kit.canvas, "ChangeWnidow", {10, 90, 200, 60}, "Окно", [dron] { dron->ChangeWnidow(); });
+  Button* open = MakeButton(scene, kit.canvas, "ChangeWnidow", {10, 90, 200, 60}, "Окно",
+                            [dron] { dron->ChangeWnidow(); });
   // The room's controls hide together during the fly-in and the tutorial.
   if (controls) controls->buttons.push_back(&open->gameObject());
 }

@@ -42,7 +42,9 @@ void BOX::SetLight(float intens, float tr) {
   Light_script->UpDownLight(intens, tr);
 }
 
-void BOX::Start() { SetLight(Light_script::kOnIntensity, 0); }
+void BOX::Start() {
+  SetLight(Light_script::kOnIntensity, 0);
+}
 
 void BOX::SetActive_bool() {
   SetLight(Light_script::kOffIntensity, 255);

@@ -33,8 +33,8 @@ int CollectionController::RandomCard() {
 }
 
 void CollectionController::SetCardToCollection(int index) {
-  GUARD(IsCard(index), "no card " + std::to_string(index) + " in a catalogue of " +
-                           std::to_string(uCollection.size()));
+  GUARD(IsCard(index),
+        "no card " + std::to_string(index) + " in a catalogue of " + std::to_string(uCollection.size()));
   const std::string key = uCollection[static_cast<size_t>(index)].Key();
   Prefs().SetInt(key, Prefs().GetInt(key, 0) + 1);
   UpdateCollection();

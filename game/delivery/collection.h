@@ -37,8 +37,8 @@ class CollectionController : public Behaviour {
   GameObject* ListPanel = nullptr;
   GameObject* UnoPanel = nullptr;
   AudioSource* source = nullptr;
-  ClipRef clip;  // page turn
-  ClipRef buy;   // sale
+  ClipRef clip;                      // page turn
+  ClipRef buy;                       // sale
   Animator* CardAnimator = nullptr;  // "DIR", "CHcard"
   std::vector<UnoCollecion> uCollection;
   Image* Border = nullptr;

@@ -3,7 +3,9 @@
 #include "game/delivery/dron.h"
 
 namespace {
-std::string TwoDigits(int value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+  return (value <= 9 ? "0" : "") + std::to_string(value);
+}
 }  // namespace
 
 void Delivery::Start() {
@@ -99,7 +101,8 @@ void Delivery::SkipDelay() {
   GUARD(isDelivery >= 0 && Placement >= 0, "no order is waiting (isDelivery " + std::to_string(isDelivery) +
                                                ", Placement " + std::to_string(Placement) + ")");
   SetLine(isDelivery, goHome);
-  if (Uno_card_dron* entry = Entry(isDelivery); entry && entry->slider) entry->slider->SetValue(entry->slider->maxValue);
+  if (Uno_card_dron* entry = Entry(isDelivery); entry && entry->slider)
+    entry->slider->SetValue(entry->slider->maxValue);
   GetItem();
 }
 

@@ -27,7 +27,9 @@ void battery::Update() {
     return;
   }
   min = std::min(life, eat);
-  if (Bar) Bar->color = {static_cast<float>(180 - min) / 255.0f, static_cast<float>(std::min(2 * min, 130)) / 255.0f, 0, 1};
+  if (Bar)
+    Bar->color = {static_cast<float>(180 - min) / 255.0f, static_cast<float>(std::min(2 * min, 130)) / 255.0f,
+                  0, 1};
   if (Bat) Bat->SetValue(static_cast<float>(min) / 16.5f);
   const bool low = min <= 16;
   if (low && Bat) Bat->SetValue(1);

@@ -21,7 +21,7 @@ class battery : public Behaviour {
   Slider* Bat = nullptr;
   Image* Bar = nullptr;
   Parametrs* param = nullptr;
-  int min = 0;  // the charge last computed
+  int min = 0;                       // the charge last computed
   Animator* Battery_anim = nullptr;  // "low": the warning
 
   void Start() override;

@@ -61,7 +61,8 @@ struct Collection {
     cc->ListPanel = world.Create("ListPanel");
     cc->UnoPanel = world.Create("UnoPanel");
     cc->UnoPanel->SetActive(false);
-    for (Text** label : {&cc->name_info, &cc->more_info, &cc->uno_count, &cc->all_count, &cc->x_count, &cc->cost})
+    for (Text** label :
+         {&cc->name_info, &cc->more_info, &cc->uno_count, &cc->all_count, &cc->x_count, &cc->cost})
       *label = world.Create("label")->AddComponent<Text>();
     cc->Border = world.Create("Border")->AddComponent<Image>();
     cc->img = world.Create("Picture")->AddComponent<Image>();
