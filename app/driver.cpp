@@ -77,6 +77,7 @@ HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out) : runtime_(r
     DumpUi();
     return std::string();
   });
+  AddCommand("ad", 1, 1, [this](const auto& a) { return Advert(a[0]); });
   AddCommand("quit", 0, 0, [this](const auto&) {
     runtime_.Quit();
     return std::string();
@@ -207,6 +208,42 @@ std::string HeadlessDriver::Set(const std::string& key, const std::string& type,
   } else {
     return "set takes KEY int|float|text VALUE";
   }
+  return "";
+}
+
+// The player's (and the network's) answer to the advertising service:
+//   ready        a rewarded video is loaded now
+//   unavailable  no video is loaded, nor will one be until `ad ready`
+//   reward       the advert on screen is watched to its end, then closed
+//   close        the advert on screen is closed as soon as it can be, before its end
+//   error        the advert on screen breaks off with an error
+std::string HeadlessDriver::Advert(const std::string& answer) {
+  auto* ads = dynamic_cast<LocalAdService*>(&runtime_.ads());
+  if (!ads) return "the advertising service is not the local one";
+  if (answer == "ready" || answer == "unavailable") {
+    ads->settings.fillRate = answer == "ready" ? 1.0f : 0.0f;
+    if (answer == "ready")
+      ads->LoadNow();
+    else
+      ads->DropLoaded();
+    return "";
+  }
+  if (answer != "reward" && answer != "close" && answer != "error")
+    return "ad takes ready, unavailable, reward, close or error, not " + answer;
+  if (!ads->overlay().showing) return "no advert is showing";
+  if (answer == "error") {
+    ads->Fail("the advert broke off");
+  } else {
+    // Frames run while the advert plays, as they do under the player's eyes.
+    auto waiting = [&] {
+      AdOverlay o = ads->overlay();
+      return answer == "reward" ? o.secondsLeft > 0 : !o.closeAvailable;
+    };
+    while (waiting() && !runtime_.quitRequested()) Frame();
+    if (answer == "close" && ads->overlay().secondsLeft <= 0) return "this advert cannot be closed before its end";
+    if (!ads->Close()) return "the advert cannot be closed";
+  }
+  Frame();  // its events arrive between frames
   return "";
 }
 

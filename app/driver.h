@@ -41,6 +41,7 @@ class HeadlessDriver {
   // The int keys starting with `prefix` add up to `value` (copies of every card: "Collection_").
   std::string ExpectSum(const std::string& prefix, const std::string& value);
   std::string Set(const std::string& key, const std::string& type, const std::string& value);
+  std::string Advert(const std::string& answer);
   void Dump();
   void DumpUi();
   void Frame() { runtime_.Frame(1.0 / kFrameRate); }

@@ -50,3 +50,8 @@ void AddHomeRoom(SceneKit& kit);
 
 // The phone's tasks and settings apps, opening the home's panels; built after them.
 void AddPhoneApps(SceneKit& kit);
+// Rewards at home: the daily reward calendar, the adverts that double the day's earnings and hurry
+// a delivery (after AddDelivery).
+void AddRewardsHome(SceneKit& kit);
+// The advert that spins the shop's prize wheel (after AddShopCounter).
+void AddRewardsShop(SceneKit& kit);

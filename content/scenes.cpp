@@ -20,6 +20,7 @@ void BuildSimulation(Scene& scene) {
   AddAquarium(kit);
   AddDelivery(kit);
   AddHomeRoom(kit);
+  AddRewardsHome(kit);
   AddPhoneApps(kit);
 }
 
@@ -44,6 +45,7 @@ void BuildShop(Scene& scene) {
   AddStoryTasks(kit);
   AddShopCounter(kit);
   AddShopEntrance(kit);
+  AddRewardsShop(kit);
 }
 
 void BuildShopJob(Scene& scene) {

@@ -16,7 +16,8 @@ Runtime::Runtime(RuntimeOptions options)
     : random(options.seed),
       prefs_(options.store ? std::move(options.store) : std::make_unique<MemoryPrefBackend>()),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<ManualWallClock>()),
-      textMeasurer_(options.textMeasurer ? std::move(options.textMeasurer) : std::make_unique<FixedTextMeasurer>()) {
+      textMeasurer_(options.textMeasurer ? std::move(options.textMeasurer) : std::make_unique<FixedTextMeasurer>()),
+      ads_(std::make_unique<LocalAdService>(*this, options.seed)) {
   previousLog_ = &Log::Current();
   Log::Install(&log);
   current = this;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -95,6 +96,8 @@ class Runtime {
   // Opening addresses and downloading pictures; offline until the app installs the real service.
   WebService& web() { return *web_; }
   void SetWebService(std::unique_ptr<WebService> service);
+  // The advertising service: the local one, which needs no network (platform/ads.h).
+  AdService& ads() { return *ads_; }
 
   // Class-wide state of the game's components lives here, so a fresh runtime starts clean.
   template <class T>
@@ -117,6 +120,7 @@ class Runtime {
   PrefStore prefs_;
   std::unique_ptr<WallClock> clock_;
   std::unique_ptr<TextMeasurer> textMeasurer_;
+  std::unique_ptr<AdService> ads_;
   std::vector<SceneEntry> scenes_;
   std::unique_ptr<Scene> scene_;
   int pendingLoad_ = -1;

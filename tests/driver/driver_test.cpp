@@ -104,3 +104,18 @@ TEST(HeadlessDriver, ExpectRangeHoldsForNumbersWithinTheBounds) {
     EXPECT_EQ(p.code, code) << script << " -> " << p.err;
   }
 }
+
+TEST(HeadlessDriver, AdAnswersOnlyAnAdvertThatIsShowing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"start\nad reward\n", "no advert is showing"},
+      {"start\nad close\n", "no advert is showing"},
+      {"start\nad error\n", "no advert is showing"},
+      {"start\nad maybe\n", "ad takes ready, unavailable, reward, close or error"},
+  };
+  for (auto [script, message] : cases) {
+    Played p = Play(script);
+    EXPECT_EQ(p.code, 1) << script;
+    EXPECT_NE(p.err.find(message), std::string::npos) << script << " -> " << p.err;
+  }
+  EXPECT_EQ(Play("start\nad ready\nad unavailable\n").code, 0);
+}

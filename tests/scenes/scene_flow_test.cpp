@@ -20,7 +20,7 @@ TEST(MainMenu, NewGameLeavesExactlyTwoKeysAndPlayLoadsTheHome) {
   world.Tap("Canvas/Menu/Buttons/GoGame");
   world.Frame();
   EXPECT_EQ(world.runtime().ActiveSceneName(), "Simulation");
-  EXPECT_EQ(world.prefs().GetInt("mon"), 500);  // a fresh player
+  EXPECT_EQ(world.prefs().GetInt("mon"), 550);  // a fresh player, paid the calendar's first day
 }
 
 TEST(LoudMenu, ResumesTheRecordedSceneOrTheHome) {
