@@ -5,6 +5,7 @@
 
 #include "content/content.h"
 #include "platform/prefs_sqlite.h"
+#include "platform/web_curl.h"
 
 std::unique_ptr<Runtime> CreateGameRuntime(const GameSetup& setup) {
   RuntimeOptions options;
@@ -21,6 +22,7 @@ std::unique_ptr<Runtime> CreateGameRuntime(const GameSetup& setup) {
     std::filesystem::path save(*setup.savePath);
     runtime->log.OpenFile((save.parent_path() / "budni.log").string());
   }
+  runtime->SetWebService(std::make_unique<CurlWebService>(*runtime));
   RegisterScenes(*runtime);
   return runtime;
 }

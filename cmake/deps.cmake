@@ -10,3 +10,7 @@ list(APPEND BUDNI_GAME_LIBS PkgConfig::LIBXML2)
 # The conversation authoring tool reads its descriptions as JSON.
 find_package(nlohmann_json 3 REQUIRED)
 list(APPEND BUDNI_TOOL_LIBS nlohmann_json::nlohmann_json)
+# The web service: downloads with libcurl, pictures decoded with libpng.
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+list(APPEND BUDNI_PLATFORM_LIBS PkgConfig::CURL PkgConfig::PNG)

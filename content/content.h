@@ -14,3 +14,15 @@ void BuildShopJob(Scene& scene);
 
 // Player life at home: sleep with its panels, the one-time panel, the stat-upgrade objects.
 void AddHomeLife(SceneKit& kit);
+
+// The street: the shop's door with the mask rule, traffic, the analogue clock, the drag camera.
+void AddStreet(SceneKit& kit);
+// The shop: the way out to the street and to the job, the assistant.
+void AddShopEntrance(SceneKit& kit);
+// The shop job: the way back to the shop.
+void AddShopJobExit(SceneKit& kit);
+// The city's digital clock.
+void AddCityClock(SceneKit& kit);
+// The home room: owned and placed objects, television, mask, viewpoints, tilt, bookshelf, titles,
+// the room panel and the maker's links.
+void AddHomeRoom(SceneKit& kit);

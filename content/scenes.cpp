@@ -14,20 +14,29 @@ void BuildSimulation(Scene& scene) {
   TravelButton(kit, "GoCity", "В город");
   TravelButton(kit, "GoStreet", "На улицу");
   AddHomeLife(kit);
+  AddHomeRoom(kit);
 }
 
 void BuildCity(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_city"});
   TravelButton(kit, "GoHome", "Домой");
   TravelButton(kit, "GoStreet", "На улицу");
+  AddCityClock(kit);
 }
 
 void BuildStreet(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_street"});
   TravelButton(kit, "GoHome", "Домой");
   TravelButton(kit, "GoPod", "В метро");
+  AddStreet(kit);
 }
 
-void BuildShop(Scene& scene) { BuildGameFrame(scene, {true, true, "music_shop"}); }
+void BuildShop(Scene& scene) {
+  SceneKit kit = BuildGameFrame(scene, {true, true, "music_shop"});
+  AddShopEntrance(kit);
+}
 
-void BuildShopJob(Scene& scene) { BuildGameFrame(scene, {true, false, "music_shop"}); }
+void BuildShopJob(Scene& scene) {
+  SceneKit kit = BuildGameFrame(scene, {true, false, "music_shop"});
+  AddShopJobExit(kit);
+}

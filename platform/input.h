@@ -19,7 +19,8 @@ struct Input {
   bool mouseDown[3] = {false, false, false};  // pressed this frame
   bool mouseUp[3] = {false, false, false};    // released this frame
   std::vector<Touch> touches;
-  Vector3 gyroRotationRate;  // radians per second around each axis
+  Vector3 gyroRotationRate;  // radians per second around each axis, without drift
+  bool gyroEnabled = false;  // a component asked for the gyroscope; the front end feeds it then
   bool backPressed = false;  // Escape / the phone's back button, this frame
 
   bool GetMouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld[b]; }

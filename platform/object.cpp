@@ -57,6 +57,10 @@ Vector3 Transform::eulerAngles() const {
   return parent_ ? parent_->eulerAngles() + localEulerAngles : localEulerAngles;
 }
 
+void Transform::SetEulerAngles(Vector3 world) {
+  localEulerAngles = parent_ ? world - parent_->eulerAngles() : world;
+}
+
 Vector3 Transform::lossyScale() const {
   if (!parent_) return localScale;
   Vector3 p = parent_->lossyScale();

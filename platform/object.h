@@ -36,6 +36,7 @@ class Transform {
   Vector3 position() const;  // world position
   void SetPosition(Vector3 world);
   Vector3 eulerAngles() const;  // world rotation: parents' angles added up
+  void SetEulerAngles(Vector3 world);
   Vector3 lossyScale() const;
   // A descendant by path of names ("Panel/Title"), or null.
   Transform* Find(std::string_view path) const;

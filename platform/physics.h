@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/event.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -22,6 +23,13 @@ class Collider : public Behaviour {
   bool Overlaps(const Collider& other) const;
   // Distance along the ray to the box, if it hits.
   std::optional<float> Raycast(const Ray& ray) const;
+};
+
+// Runs its actions when the player taps the object (through its collider), as scene wiring does.
+class TapAction : public Behaviour {
+ public:
+  Event<> onTap;
+  void OnMouseDown() override { onTap.Invoke(); }
 };
 
 class Camera : public Behaviour {

@@ -12,3 +12,8 @@ float Random::Range(float a, float b) {
   uint32_t step = std::uniform_int_distribution<uint32_t>(0, kSteps)(engine_);
   return a + (b - a) * (static_cast<float>(step) / static_cast<float>(kSteps));
 }
+
+double Random::NextDouble() {
+  uint64_t high = engine_() >> 5, low = engine_() >> 6;  // 27 + 26 bits
+  return static_cast<double>((high << 26) | low) * 0x1.0p-53;
+}

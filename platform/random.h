@@ -12,6 +12,8 @@ class Random {
   // A float from a to b, both included.
   float Range(float a, float b);
   float Value() { return Range(0.0f, 1.0f); }
+  // A double from 0 (included) to 1 (excluded), with 53 random bits.
+  double NextDouble();
 
  private:
   std::mt19937 engine_;

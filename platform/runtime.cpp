@@ -20,9 +20,11 @@ Runtime::Runtime(RuntimeOptions options)
   previousLog_ = &Log::Current();
   Log::Install(&log);
   current = this;
+  web_ = std::make_unique<OfflineWebService>(*this);
 }
 
 Runtime::~Runtime() {
+  web_.reset();  // its downloads end before anything they could post to
   if (scene_) scene_->RemoveDue(0, true);
   scene_.reset();
   prefs_.Commit();
@@ -104,6 +106,15 @@ void Runtime::FinishPendingLoad() {
   if (op) op->isDone = true;
 }
 
+void Runtime::SetWebService(std::unique_ptr<WebService> service) {
+  if (service) web_ = std::move(service);
+}
+
+void Runtime::Post(std::function<void()> action) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(action));
+}
+
 void Runtime::QueueTap(Button* button) { tappedButtons_.emplace_back(button); }
 void Runtime::QueueObjectTap(GameObject* object) { tappedObjects_.emplace_back(object); }
 void Runtime::QueueScreenTap(Vector2 p) { tappedPoints_.push_back(p); }
@@ -170,8 +181,11 @@ void Runtime::Frame(double dt) {
   }
 
   // Work handed to the main thread (advert events, finished downloads)
-  auto posted = std::move(posted_);
-  posted_.clear();
+  std::vector<std::function<void()>> posted;
+  {
+    std::lock_guard lock(postedMutex_);
+    posted.swap(posted_);
+  }
   for (auto& action : posted) action();
 
   if (scene_) scene_->RemoveDue(time.time);

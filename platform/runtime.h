@@ -3,6 +3,7 @@
 // other services. Everything runs on one thread; see Frame() for the order of a frame.
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -19,6 +20,7 @@
 #include "platform/scene.h"
 #include "platform/text_measure.h"
 #include "platform/ui.h"
+#include "platform/web.h"
 
 struct GameTime {
   double time = 0;          // game seconds since launch
@@ -70,8 +72,8 @@ class Runtime {
   void Frame(double dt);
   // Runs frames at `fps` until `seconds` of game time have passed.
   void Advance(double seconds, double fps = 60);
-  // Runs an action between frames (after late update), on the main thread.
-  void Post(std::function<void()> action) { posted_.push_back(std::move(action)); }
+  // Runs an action between frames (after late update), on the main thread; callable from any thread.
+  void Post(std::function<void()> action);
   // Input that reaches the scene in the next frame's input step.
   void QueueTap(Button* button);
   void QueueObjectTap(GameObject* object);
@@ -90,6 +92,9 @@ class Runtime {
   Log log;
   const TextMeasurer& textMeasurer() const { return *textMeasurer_; }
   void SetTextMeasurer(std::unique_ptr<TextMeasurer> m) { textMeasurer_ = std::move(m); }
+  // Opening addresses and downloading pictures; offline until the app installs the real service.
+  WebService& web() { return *web_; }
+  void SetWebService(std::unique_ptr<WebService> service);
 
   // Class-wide state of the game's components lives here, so a fresh runtime starts clean.
   template <class T>
@@ -118,6 +123,7 @@ class Runtime {
   std::shared_ptr<AsyncLoad> pendingOp_;
   double fixedAccumulator_ = 0;
   TriggerTracker triggers_;
+  std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
   std::vector<Ref<Button>> tappedButtons_;
   std::vector<Ref<GameObject>> tappedObjects_;
@@ -125,4 +131,5 @@ class Runtime {
   std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
   bool quit_ = false;
   Log* previousLog_ = nullptr;
+  std::unique_ptr<WebService> web_;
 };

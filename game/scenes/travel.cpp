@@ -24,11 +24,13 @@ void GoOnCity::GoHome(Animator* anim) { Travel(anim, "Canvass", 1); }
 void GoOnCity::GoStreet(Animator* anim) { Travel(anim, "Canvass", 3); }
 void GoOnCity::GoPod(Animator* anim) { Travel(anim, "СQ", 2); }
 
-Routine GoOnCity::launchLevel() {
+Routine LoadSceneWhenDone(Runtime& runtime, const bool& isD, const int& scene) {
   while (!isD) co_await Wait(0.1);
-  auto load = runtime().LoadSceneAsync(scene);
+  auto load = runtime.LoadSceneAsync(scene);
   if (!load->isDone) co_await NextFrame();
 }
+
+Routine GoOnCity::launchLevel() { return LoadSceneWhenDone(runtime(), isD, scene); }
 
 Routine GoOnCity::AudioFade() { return FadeOut(q); }
 

@@ -26,6 +26,9 @@ class GoOnCity : public Behaviour {
 
 // Fades an audio source out in steps of 0.1 every 0.1 seconds (shared by every travel).
 Routine FadeOut(AudioSource* source);
+// Looks at `isD` every 0.1 seconds and, once the transition has finished, loads scene number `scene`
+// (shared by every travel; both are read from the travelling component as they are then).
+Routine LoadSceneWhenDone(Runtime& runtime, const bool& isD, const int& scene);
 
 class SavingScene : public Behaviour {
  public:

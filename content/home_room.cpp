@@ -1,0 +1,213 @@
+#include "content/content.h"
+#include "content/home_links.h"
+#include "game/scenes/diagnostics.h"
+#include "game/scenes/navigation_buttons.h"
+#include "game/scenes/room.h"
+#include "game/scenes/tv.h"
+#include "game/street/acs.h"
+#include "game/street/cam_control.h"
+#include "game/street/mask.h"
+
+using namespace ui;
+
+namespace {
+// Purchase flags the room shows its objects by. The catalogue's goods are flagged under their own
+// save words; these two must match the words of the dumplings and the pillow in the catalogue.
+constexpr const char* kDumplingsSaveWord = "Pelmeni";
+constexpr const char* kPillowSaveWord = "Pillow";
+
+// A world object built hidden; the room decides whether it shows.
+GameObject* Owned(Scene& scene, GameObject* parent, const std::string& name, Vector3 position, Vector3 scale,
+                  Color color, const std::string& caption) {
+  GameObject* obj = WorldBox(scene, parent, name, position, scale, color, caption);
+  obj->SetActive(false);
+  return obj;
+}
+
+GameObject* Television(SceneKit& kit, GameObject* room) {
+  Scene& scene = kit.scene;
+  GameObject* set = scene.CreateObject("Television", room);
+  set->transform.localPosition = {0, 1.3f, 4.5f};
+  GameObject* body = WorldBox(scene, set, "OnTV", {}, {2.2f, 1.3f, 0.2f}, {0.12f, 0.12f, 0.14f, 1}, "Телевизор");
+  GameObject* screen = scene.CreateObject("Screen", set);
+  screen->transform.localPosition = {0, 0, -0.12f};
+  screen->transform.localScale = {2, 1.1f, 0.02f};
+  screen->AddComponent<MeshRenderer>()->materials = {Material{{0.55f, 0.8f, 1, 1}}};
+  auto* tv = set->AddComponent<TV>();
+  tv->TVonFX = MakeClip("tv_on", 0.4f);
+  tv->TVoffFX = MakeClip("tv_off", 0.4f);
+  tv->Btn = set->AddComponent<AudioSource>();
+  tv->Clip = {"channel_news", "channel_cartoons", "channel_music", "channel_sport", "channel_cooking"};
+  tv->vPlayer = screen->AddComponent<VideoPlayer>();
+  tv->screen = screen;
+  body->AddComponent<TapAction>()->onTap.AddPersistentListener([tv] { tv->OnTV(); });
+  set->SetActive(false);
+  return set;
+}
+
+void Viewpoints(SceneKit& kit) {
+  Scene& scene = kit.scene;
+  auto* views = scene.CreateObject("CamControl", kit.world)->AddComponent<CamControl>();
+  views->points.push_back(kit.camera);
+  const Vector3 spots[][2] = {{{6, 2.6f, -6}, {10, -35, 0}}, {{-6, 2.6f, -6}, {10, 35, 0}}};
+  for (int i = 0; i < 2; ++i) {
+    GameObject* view = scene.CreateObject("View(" + std::to_string(i + 1) + ")", kit.world);
+    view->tag = "MainCamera";
+    view->transform.localPosition = spots[i][0];
+    view->transform.localEulerAngles = spots[i][1];
+    view->AddComponent<Camera>();
+    view->SetActive(false);
+    views->points.push_back(view);
+  }
+  views->Leftbutton = &MakeButton(scene, kit.canvas, "GoLeft", {10, 330, 130, 60}, "Влево",
+                                  [views] { views->GoLeft(); })->gameObject();
+  views->Rightbutton = &MakeButton(scene, kit.canvas, "GoRight", {1140, 330, 130, 60}, "Вправо",
+                                   [views] { views->GoRight(); })->gameObject();
+}
+
+void TheMask(SceneKit& kit) {
+  Scene& scene = kit.scene;
+  WorldBox(scene, kit.world, "Shelf", {-1.5f, 1.5f, 4.6f}, {1.4f, 0.1f, 0.4f}, {0.6f, 0.45f, 0.3f, 1});
+  GameObject* onShelf = WorldBox(scene, kit.world, "TakeMask", {-1.5f, 1.7f, 4.5f}, {0.4f, 0.25f, 0.1f},
+                                 {0.5f, 0.8f, 0.95f, 1}, "Маска");
+  auto* mask = scene.CreateObject("Mask", kit.world)->AddComponent<Mask>();
+  mask->aMask = onShelf;
+  mask->au = mask->gameObject().AddComponent<AudioSource>();
+  mask->bu = MakeClip("mask_take", 0.6f);
+  onShelf->AddComponent<TapAction>()->onTap.AddPersistentListener([mask] { mask->TakeMask(); });
+
+  GameObject* panel = Panel(scene, kit.overlay, "MaskPanel", {390, 200, 500, 300});
+  mask->mPanel = panel;
+  auto* cleaner = panel->AddComponent<Story_cleaner>();
+  cleaner->story = Label(scene, panel, "story", {20, 20, 460, 140},
+                         "Ты нашёл маску! Теперь можно зайти в магазин на улице.", 26);
+  MakeButton(scene, panel, "CleanStory", {40, 190, 200, 64}, "Понятно", [cleaner, panel] {
+    cleaner->CleanStory();
+    panel->SetActive(false);
+  });
+  MakeButton(scene, panel, "nul", {260, 190, 200, 64}, "Вернуть маску", [mask] { mask->nul(); },
+             palette::kButtonAlt);
+}
+
+// A bookshelf whose books rise when picked: the room's navigation bar.
+void Bookshelf(SceneKit& kit) {
+  Scene& scene = kit.scene;
+  WorldBox(scene, kit.world, "Bookshelf", {-5, 0.9f, 4.6f}, {1.8f, 0.1f, 0.5f}, {0.6f, 0.45f, 0.3f, 1});
+  GameObject* rest = scene.CreateObject("BooksRest", kit.world);
+  rest->transform.localPosition = {-5, 1.25f, 4.6f};
+  auto* nav = scene.CreateObject("NavigationButtons", kit.world)->AddComponent<NavigationButtons>();
+  nav->Null = rest;
+  const char* titles[] = {"Детектив", "Фантастика", "Стихи", "Учебник"};
+  const Color colors[] = {{0.8f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.8f, 1}, {0.4f, 0.7f, 0.4f, 1}, {0.9f, 0.7f, 0.3f, 1}};
+  for (int i = 0; i < 4; ++i) {
+    GameObject* book = WorldBox(scene, kit.world, "GetButton(" + std::to_string(i) + ")",
+                                {-5.6f + 0.4f * static_cast<float>(i), 1.25f, 4.6f}, {0.3f, 0.6f, 0.4f}, colors[i],
+                                titles[i]);
+    book->AddComponent<TapAction>()->onTap.AddPersistentListener([nav, i] { nav->GetButton(i); });
+    nav->buttons.push_back(book);
+  }
+}
+
+// Captions over the room's furniture, shown by the titles switch.
+Titles_switsh* Titles(SceneKit& kit) {
+  Scene& scene = kit.scene;
+  auto* titles = scene.CreateObject("Titles_switsh", kit.world)->AddComponent<Titles_switsh>();
+  struct Caption {
+    const char* name;
+    const char* text;
+    Vector3 at;
+  };
+  const Caption captions[] = {{"Title(Bed)", "Кровать", {-3, 1.3f, 2}},
+                              {"Title(Shelf)", "Полка", {-1.5f, 2.3f, 4.6f}},
+                              {"Title(Bookshelf)", "Книги", {-5, 2.3f, 4.6f}},
+                              {"Title(Table)", "Стол", {2.6f, 1.5f, 1}}};
+  for (const Caption& c : captions) {
+    GameObject* title = scene.CreateObject(c.name, kit.world);
+    title->transform.localPosition = c.at;
+    title->transform.localScale = {1, 0.3f, 0.01f};
+    auto* mesh = title->AddComponent<MeshRenderer>();
+    mesh->shape = MeshShape::Quad;
+    mesh->materials = {Material{{1, 1, 1, 0.8f}}};
+    mesh->label = c.text;
+    titles->txt.push_back(title);
+  }
+  return titles;
+}
+
+void RoomPanel(SceneKit& kit, ObjectsInRoom* placing, Titles_switsh* titles, BtnFX* fx, GameObject* maker) {
+  Scene& scene = kit.scene;
+  GameObject* panel = Panel(scene, kit.overlay, "RoomPanel", {340, 110, 600, 500});
+  Label(scene, panel, "Title", {20, 14, 560, 50}, "Комната", 32);
+  const char* places[][2] = {{"Kartina", "Повесить картину"}, {"Cvetok", "Поставить цветок"}, {"Kover", "Постелить ковёр"}};
+  float y = 76;
+  for (const auto& place : places) {
+    std::string key = place[0];
+    MakeButton(scene, panel, "SetActiveOb(" + key + ")", {40, y, 520, 56}, place[1],
+               [placing, key] { placing->SetActiveOb(key); });
+    y += 66;
+  }
+  Toggle* captions = MakeToggle(scene, panel, "turn_switch", {40, y, 520, 50}, "Подписи", false);
+  captions->onValueChanged.AddPersistentListener([titles](bool on) { titles->turn_switch(on); });
+  MakeButton(scene, panel, "OpenMakerPanel", {40, y + 66, 520, 56}, "Автор игры", [fx, maker] {
+    fx->Ener();
+    maker->SetActive(true);
+  });
+  MakeButton(scene, panel, "CloseRoomPanel", {200, y + 140, 200, 56}, "Закрыть",
+             [fx, panel] {
+               fx->Backs();
+               panel->SetActive(false);
+             },
+             palette::kButtonAlt);
+  panel->SetActive(false);
+  MakeButton(scene, kit.navBar, "OpenRoomPanel", kit.NextNavSlot(), "Комната", [fx, panel] {
+    fx->Ener();
+    panel->SetActive(true);
+  });
+}
+}  // namespace
+
+void AddHomeRoom(SceneKit& kit) {
+  Scene& scene = kit.scene;
+  GameObject* room = scene.CreateObject("Room", kit.world);
+
+  // What the player owns shows by its purchase flag
+  WorldBox(scene, room, "Table", {2.6f, 0.4f, 1}, {1.8f, 0.8f, 1}, {0.7f, 0.55f, 0.4f, 1});
+  auto* owned = room->AddComponent<Room>();
+  owned->Obj = {
+      {"TV", Television(kit, room)},
+      {"Tele", Owned(scene, room, "Phone", {2.9f, 0.83f, 0.8f}, {0.2f, 0.04f, 0.4f}, {0.1f, 0.1f, 0.1f, 1}, "Телефон")},
+      {"Laptop", Owned(scene, room, "Laptop", {3.2f, 0.83f, 1.2f}, {0.7f, 0.05f, 0.5f}, {0.6f, 0.6f, 0.65f, 1}, "Ноутбук")},
+      {"Eisbuy", Owned(scene, room, "Tree", {4.8f, 1.2f, 3.5f}, {1.1f, 2.4f, 1.1f}, {0.15f, 0.55f, 0.25f, 1}, "Ёлка")},
+      {kDumplingsSaveWord, scene.Find("Pelmeni")},
+      {kPillowSaveWord, scene.Find("Pillow")},
+  };
+
+  // What the player places stays
+  auto* placing = room->AddComponent<ObjectsInRoom>();
+  placing->Ob = {
+      {0, "Kartina", Owned(scene, room, "Kartina", {-3, 2.6f, 4.9f}, {1.2f, 0.8f, 0.05f}, {0.9f, 0.6f, 0.4f, 1}, "Картина")},
+      {0, "Cvetok", Owned(scene, room, "Cvetok", {5.2f, 0.5f, 0.5f}, {0.5f, 1, 0.5f}, {0.3f, 0.7f, 0.3f, 1}, "Цветок")},
+      {0, "Kover", Owned(scene, room, "Kover", {0, 0.01f, 1}, {3, 0.02f, 2}, {0.7f, 0.3f, 0.35f, 1}, "Ковёр")},
+  };
+
+  // The poster on the wall leans with the phone.
+  GameObject* poster = WorldBox(scene, kit.world, "Poster", {1.8f, 2.7f, 4.9f}, {1, 1.4f, 0.05f},
+                                {0.95f, 0.85f, 0.5f, 1}, "Постер");
+  scene.CreateObject("Acs", kit.world)->AddComponent<Acs>()->player = poster;
+
+  Viewpoints(kit);
+  TheMask(kit);
+  Bookshelf(kit);
+  Titles_switsh* titles = Titles(kit);
+
+  GameObject* fxObject = scene.CreateObject("BtnFX", kit.world);
+  auto* fx = fxObject->AddComponent<BtnFX>();
+  fx->Btn = fxObject->AddComponent<AudioSource>();
+  fx->Enr = MakeClip("btn_enter", 0.3f);
+  fx->Bck = MakeClip("btn_back", 0.3f);
+  RoomPanel(kit, placing, titles, fx, AddMakerLinks(kit, fx));
+
+  GameObject* diagnostics = scene.CreateObject("Diagnostics", kit.world);
+  diagnostics->AddComponent<strToInt>()->a = "42";
+  diagnostics->AddComponent<test>();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The moves between street, shop and shop job, shared by the three scenes' content.
+#include "content/scene_kit.h"
+#include "game/street/shopping.h"
+
+struct ShopDoors {
+  Shopping* shopping = nullptr;
+  Animator* transition = nullptr;  // plays "CS" and "Shop_panel_down", then calls `Doni`
+};
+
+// A `Shopping` with its sounds, message line and transition screen.
+ShopDoors AddShopDoors(SceneKit& kit);
+// A bottom-bar button for one of the moves.
+Button* ShopDoorButton(SceneKit& kit, const ShopDoors& doors, const std::string& operation, const std::string& label);

@@ -1,0 +1,7 @@
+#include "content/content.h"
+#include "content/street_doors.h"
+
+void AddShopJobExit(SceneKit& kit) {
+  ShopDoors doors = AddShopDoors(kit);
+  ShopDoorButton(kit, doors, "GoShopBack", "В магазин");
+}
