@@ -26,3 +26,8 @@ void AddCityClock(SceneKit& kit);
 // The home room: owned and placed objects, television, mask, viewpoints, tilt, bookshelf, titles,
 // the room panel and the maker's links.
 void AddHomeRoom(SceneKit& kit);
+// Conversations and quests in the shop: the assistant's conversation, the dialogue window, the job quest
+// with its door and button, the test quest.
+void AddStoryShop(SceneKit& kit);
+// The street's passer-by: random lines and a conversation in its own dialogue window.
+void AddStoryStreet(SceneKit& kit);

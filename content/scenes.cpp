@@ -29,11 +29,13 @@ void BuildStreet(Scene& scene) {
   TravelButton(kit, "GoHome", "Домой");
   TravelButton(kit, "GoPod", "В метро");
   AddStreet(kit);
+  AddStoryStreet(kit);
 }
 
 void BuildShop(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_shop"});
   AddShopEntrance(kit);
+  AddStoryShop(kit);
 }
 
 void BuildShopJob(Scene& scene) {
