@@ -43,6 +43,8 @@ HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out) : runtime_(r
   });
   AddCommand("scene", 1, 1, [this](const auto& a) { return LoadAsTravel(a[0]); });
   AddCommand("tap", 1, 1, [this](const auto& a) { return Tap(a[0]); });
+  AddCommand("slide", 2, 2, [this](const auto& a) { return Slide(a[0], a[1]); });
+  AddCommand("choose", 2, 2, [this](const auto& a) { return Choose(a[0], a[1]); });
   AddCommand("wait", 1, 1, [this](const auto& a) {
     double seconds;
     if (!ParseNumber(a[0], seconds) || seconds < 0) return "not a number of seconds: " + a[0];
@@ -64,6 +66,7 @@ HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out) : runtime_(r
   });
   AddCommand("set", 3, 3, [this](const auto& a) { return Set(a[0], a[1], a[2]); });
   AddCommand("expect", 2, 2, [this](const auto& a) { return Expect(a[0], a[1]); });
+  AddCommand("expect-range", 3, 3, [this](const auto& a) { return ExpectRange(a[0], a[1], a[2]); });
   AddCommand("expect-text", 2, 2, [this](const auto& a) { return ExpectText(a[0], a[1]); });
   AddCommand("expect-active", 2, 2, [this](const auto& a) { return ExpectActive(a[0], a[1]); });
   AddCommand("expect-shown", 1, 1, [this](const auto& a) { return ExpectShown(a[0]); });
@@ -127,7 +130,8 @@ std::string HeadlessDriver::LoadAsTravel(const std::string& nameOrIndex) {
   return "";
 }
 
-std::string HeadlessDriver::Tap(const std::string& target) {
+std::string HeadlessDriver::FindControl(const std::string& target, GameObject*& found) {
+  found = nullptr;
   if (!scene()) return "no scene is loaded (start first)";
   std::vector<GameObject*> visible, hidden;
   for (const auto& obj : scene()->Objects()) {
@@ -144,9 +148,16 @@ std::string HeadlessDriver::Tap(const std::string& target) {
     for (GameObject* obj : visible) paths += " " + obj->Path();
     return "more than one \"" + target + "\" to tap:" + paths;
   }
-  GameObject* obj = visible.front();
+  found = visible.front();
+  if (auto* selectable = found->GetComponent<Selectable>(); selectable && !selectable->interactable)
+    return "\"" + target + "\" cannot be pressed now";
+  return "";
+}
+
+std::string HeadlessDriver::Tap(const std::string& target) {
+  GameObject* obj = nullptr;
+  if (std::string error = FindControl(target, obj); !error.empty()) return error;
   if (auto* selectable = obj->GetComponent<Selectable>()) {
-    if (!selectable->interactable) return "\"" + target + "\" cannot be pressed now";
     if (auto* button = dynamic_cast<Button*>(selectable))
       runtime_.QueueTap(button);
     else if (auto* toggle = dynamic_cast<Toggle*>(selectable))
@@ -165,6 +176,33 @@ std::string HeadlessDriver::Tap(const std::string& target) {
     }
     runtime_.QueueObjectTap(obj);
   }
+  Frame();
+  return "";
+}
+
+std::string HeadlessDriver::Slide(const std::string& target, const std::string& value) {
+  double number;
+  if (!ParseNumber(value, number)) return "not a slider value: " + value;
+  GameObject* obj = nullptr;
+  if (std::string error = FindControl(target, obj); !error.empty()) return error;
+  auto* slider = obj->GetComponent<Slider>();
+  if (!slider) return "\"" + target + "\" is not a slider";
+  runtime_.ui.selected = obj;
+  slider->SetValue(static_cast<float>(number));
+  Frame();
+  return "";
+}
+
+std::string HeadlessDriver::Choose(const std::string& target, const std::string& index) {
+  double number;
+  if (!ParseNumber(index, number) || number < 0) return "not an entry index: " + index;
+  GameObject* obj = nullptr;
+  if (std::string error = FindControl(target, obj); !error.empty()) return error;
+  auto* dropdown = obj->GetComponent<Dropdown>();
+  if (!dropdown) return "\"" + target + "\" is not a drop-down list";
+  if (number >= static_cast<double>(dropdown->options.size())) return "\"" + target + "\" has no entry " + index;
+  runtime_.ui.selected = obj;
+  dropdown->SetValue(static_cast<int>(number));
   Frame();
   return "";
 }
@@ -190,6 +228,19 @@ std::string HeadlessDriver::Expect(const std::string& key, const std::string& va
   std::string actual = it == all.end() ? "(missing)" : PrefValueText(it->second);
   if (actual == value) return "";
   return "expected " + key + " = " + value + ", found " + actual;
+}
+
+std::string HeadlessDriver::ExpectRange(const std::string& key, const std::string& min, const std::string& max) {
+  double low, high, value;
+  if (!ParseNumber(min, low) || !ParseNumber(max, high)) return "expect-range takes KEY MIN MAX";
+  const auto& all = runtime_.prefs().All();
+  auto it = all.find(key);
+  if (it == all.end()) return "expected " + key + " in " + min + ".." + max + ", found (missing)";
+  std::string actual = PrefValueText(it->second);
+  if (std::holds_alternative<std::string>(it->second) || !ParseNumber(actual, value))
+    return "expected " + key + " to be a number, found " + actual;
+  if (value < low || value > high) return "expected " + key + " in " + min + ".." + max + ", found " + actual;
+  return "";
 }
 
 std::string HeadlessDriver::ExpectText(const std::string& path, const std::string& text) {

@@ -26,9 +26,15 @@ class HeadlessDriver {
     int minArgs, maxArgs;
     Handler handler;
   };
+  // The one visible control a script names (label text, path or name), or why there is none.
+  std::string FindControl(const std::string& target, GameObject*& found);
   std::string Tap(const std::string& target);
+  std::string Slide(const std::string& target, const std::string& value);   // a slider moved to a value
+  std::string Choose(const std::string& target, const std::string& index);  // a drop-down entry picked
   std::string LoadAsTravel(const std::string& nameOrIndex);
   std::string Expect(const std::string& key, const std::string& value);
+  // A numeric key within [min, max], for results drawn by chance.
+  std::string ExpectRange(const std::string& key, const std::string& min, const std::string& max);
   std::string ExpectText(const std::string& path, const std::string& text);
   std::string ExpectActive(const std::string& path, const std::string& state);
   std::string ExpectShown(const std::string& text);

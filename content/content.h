@@ -26,8 +26,28 @@ void AddCityClock(SceneKit& kit);
 // The home room: owned and placed objects, television, mask, viewpoints, tilt, bookshelf, titles,
 // the room panel and the maker's links.
 void AddHomeRoom(SceneKit& kit);
+// The task list in a panel opened from the bottom bar (home and shop).
+void AddStoryTasks(SceneKit& kit);
+// Work: the office with the day job (city), the laptop (home), the shop shift with its puzzle.
+void AddDayJob(SceneKit& kit);
+void AddLaptop(SceneKit& kit);
+void AddShopShift(SceneKit& kit);
+
+// Settings: the menu's quality slider on its settings page.
+void AddMenuQuality(Scene& scene);
+// Settings at home: the room light and lamp, sound and music, the settings panel, the button group.
+void AddHomeSettings(SceneKit& kit);
+// The first-run tutorial at home (after AddHomeSettings: it hides that button group).
+void AddHomeTutorial(SceneKit& kit);
+// The shop's four tabs: big purchases, the prize wheel, the goods catalogue and the bare shop.
+void AddShopCounter(SceneKit& kit);
+// The city's food stand and cash machine.
+void AddFoodAndMoney(SceneKit& kit);
+// The home aquarium with its fish shop.
+void AddAquarium(SceneKit& kit);
 // Conversations and quests in the shop: the assistant's conversation, the dialogue window, the job quest
-// with its door and button, the test quest.
+// with its door and button, the test quest (after AddShopEntrance and AddShopCounter: it talks through
+// their assistant and returns to their first tab).
 void AddStoryShop(SceneKit& kit);
 // The street's passer-by: random lines and a conversation in its own dialogue window.
 void AddStoryStreet(SceneKit& kit);

@@ -68,4 +68,5 @@ void BuildMenu(Scene& scene) {
   menu->Chest_display = Label(scene, canvas, "Chest_display", {340, 640, 600, 40}, "", 22);
   loader->LOXtext = Panel(scene, canvas, "LOXtext", {0, 0, kReferenceWidth, kReferenceHeight}, palette::kBackground);
   Label(scene, loader->LOXtext, "Text", {0, 300, kReferenceWidth, 120}, "Загрузка...", 48);
+  AddMenuQuality(scene);
 }

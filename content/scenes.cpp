@@ -15,6 +15,11 @@ void BuildSimulation(Scene& scene) {
   TravelButton(kit, "GoStreet", "На улицу");
   AddHomeLife(kit);
   AddHomeRoom(kit);
+  AddStoryTasks(kit);
+  AddLaptop(kit);
+  AddHomeSettings(kit);
+  AddHomeTutorial(kit);
+  AddAquarium(kit);
 }
 
 void BuildCity(Scene& scene) {
@@ -22,6 +27,8 @@ void BuildCity(Scene& scene) {
   TravelButton(kit, "GoHome", "Домой");
   TravelButton(kit, "GoStreet", "На улицу");
   AddCityClock(kit);
+  AddDayJob(kit);
+  AddFoodAndMoney(kit);
 }
 
 void BuildStreet(Scene& scene) {
@@ -35,10 +42,13 @@ void BuildStreet(Scene& scene) {
 void BuildShop(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_shop"});
   AddShopEntrance(kit);
+  AddStoryTasks(kit);
+  AddShopCounter(kit);
   AddStoryShop(kit);
 }
 
 void BuildShopJob(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, false, "music_shop"});
   AddShopJobExit(kit);
+  AddShopShift(kit);
 }

@@ -32,9 +32,10 @@ GameObject* AnswerEntry(Scene& scene, GameObject* content) {
 }
 }  // namespace
 
-DialogueManager* AddDialogueWindow(SceneKit& kit) {
+DialogueManager* AddDialogueWindow(SceneKit& kit, ShopTransfer* tabs) {
   Scene& scene = kit.scene;
   auto* manager = scene.CreateObject("DialogueManager")->AddComponent<DialogueManager>();
+  manager->ST = tabs;
 
   GameObject* cam = scene.CreateObject("DialogueCamera", kit.world);
   cam->transform.localPosition = kit.camera->transform.localPosition;

@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "content/story_dialogue.h"
+#include "game/shops/shop_transfer.h"
 #include "game/story/quests.h"
 
 void AddStoryShop(SceneKit& kit) {
@@ -11,7 +12,9 @@ void AddStoryShop(SceneKit& kit) {
     AddConversation(kit, assistant, "ShopHuman", "Поговорить");
   else
     LogError("shop: no assistant to talk to");
-  AddDialogueWindow(kit);
+  auto* tabs = scene.FindObjectOfType<ShopTransfer>();
+  if (!tabs) LogError("shop: no tabs for the dialogue window to return to");
+  AddDialogueWindow(kit, tabs);
 
   scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
   scene.CreateObject("TestQuest")->AddComponent<TestQuest>();

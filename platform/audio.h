@@ -49,6 +49,11 @@ class AudioSource : public Behaviour {
   bool playing_ = false;
 };
 
+// Plays a clip once on a source a component may not have been given; nothing happens for null.
+inline void PlayOnce(AudioSource* source, const ClipRef& clip) {
+  if (source) source->PlayOneShot(clip);
+}
+
 // A video screen (the television): which clip shows and whether it plays.
 class VideoPlayer : public Behaviour {
  public:

@@ -129,6 +129,11 @@ class ScrollRect : public Behaviour {
   void ScrollBy(Vector2 delta);
 };
 
+// Writes a label a component may not have been given; nothing happens for null.
+inline void SetText(Text* label, const std::string& text) {
+  if (label) label->text = text;
+}
+
 // The UI element last tapped, as the event system remembers it.
 struct EventSystemState {
   GameObject* selected = nullptr;

@@ -52,8 +52,10 @@ void Parametrs::Reload() {
 Color Parametrs::NeedColor(int value, int maximum) {
   int divisor = maximum / 100;
   int p = divisor == 0 ? 0 : value / divisor;
-  return {static_cast<float>(180 - p) / 255.0f, static_cast<float>(std::min(2 * p, 130)) / 255.0f, 0, 1};
+  return TintOf(static_cast<float>(p));
 }
+
+Color Parametrs::TintOf(float p) { return {(180 - p) / 255.0f, std::min(2 * p, 130.0f) / 255.0f, 0, 1}; }
 
 void Parametrs::Note() {
   if (!isNote) return;

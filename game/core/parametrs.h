@@ -56,6 +56,8 @@ class Parametrs : public Behaviour {
 
   // Tint of a need icon at `value` of `maximum`: red when empty, green when full.
   static Color NeedColor(int value, int maximum);
+  // The tint at a fill percentage: (180 − p, min(2p, 130), 0) out of 255, unclamped.
+  static Color TintOf(float percent);
 
  private:
   void LoadSaved();

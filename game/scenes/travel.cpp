@@ -12,6 +12,14 @@ Routine FadeOut(AudioSource* source) {
   }
 }
 
+Routine FadeIn(AudioSource* source) {
+  if (!source) co_return;
+  while (source->volume < 1) {
+    co_await Wait(0.1);
+    source->volume = std::min(1.0f, source->volume + 0.1f);
+  }
+}
+
 void GoOnCity::Travel(Animator* anim, const char* state, int target) {
   StartRoutine(AudioFade());
   if (anim) anim->Play(state);

@@ -29,6 +29,8 @@ Routine FadeOut(AudioSource* source);
 // Looks at `isD` every 0.1 seconds and, once the transition has finished, loads scene number `scene`
 // (shared by every travel; both are read from the travelling component as they are then).
 Routine LoadSceneWhenDone(Runtime& runtime, const bool& isD, const int& scene);
+// Brings an audio source back up to full volume in the same steps (the music change).
+Routine FadeIn(AudioSource* source);
 
 class SavingScene : public Behaviour {
  public:

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "game/shops/shop_transfer.h"
 #include "game/story/quests.h"
 
 namespace {
@@ -16,7 +17,7 @@ DialogueShared& Shared() {
 }
 }  // namespace
 
-void DialogueManager::Awake() {
+void DialogueManager::Start() {
   Shared().current = this;
   CloseWindow();
 }
@@ -58,6 +59,7 @@ void DialogueManager::Load() {
 }
 
 void DialogueManager::CloseWindow() {
+  if (ST) ST->OnOne();
   Show(Cam, false);
   Shared().active = false;
   Show(Window, false);

@@ -8,6 +8,8 @@
 #include "game/story/dialogue_file.h"
 #include "platform/runtime.h"
 
+class ShopTransfer;
+
 // One entry of the window's answer list.
 class ButtonComponent : public Behaviour {
  public:
@@ -25,6 +27,7 @@ class DialogueManager : public Behaviour {
   GameObject* Window = nullptr;
   GameObject* Cam = nullptr;
   Text* NPCtext = nullptr;
+  ShopTransfer* ST = nullptr;  // the shop's tabs, back on the first when the window closes; none off the shop
   std::vector<ButtonComponent*> buttons;  // the pool of entries, used from the first on
   // Builds one more entry under the list's content, for a node with more answers than the pool holds.
   Prefab entryTemplate;
@@ -37,7 +40,10 @@ class DialogueManager : public Behaviour {
   float height = 0;
   int id = 0;
 
-  void Awake() override;
+  // Starts after the shop's tabs: closing the window sends them to the first tab, and the views they
+  // hide must have started first.
+  DialogueManager() { executionOrder = 20; }
+  void Start() override;
   void OnDestroy() override;
 
   // Starts the conversation file `val` in the current window; an empty name starts nothing.

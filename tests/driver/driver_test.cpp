@@ -91,3 +91,16 @@ TEST(HeadlessDriver, ClockMovesTheWallClockWithoutPlaying) {
   Played p = Play("start\ntap Играть\nframes 1\nclock +3600\nexpect lif 100\nwait 20\nexpect lif 99\n");
   EXPECT_EQ(p.code, 0) << p.err;
 }
+
+TEST(HeadlessDriver, ExpectRangeHoldsForNumbersWithinTheBounds) {
+  const std::pair<const char*, int> cases[] = {
+      {"set n int 5\nexpect-range n 5 7\n", 0},        {"set n int 7\nexpect-range n 5 7\n", 0},
+      {"set n float -1.5\nexpect-range n -2 -1\n", 0}, {"set n int 8\nexpect-range n 5 7\n", 1},
+      {"set n int 4\nexpect-range n 5 7\n", 1},        {"expect-range n 5 7\n", 1},
+      {"set n text 6\nexpect-range n 5 7\n", 1},       {"set n int 6\nexpect-range n low 7\n", 1},
+  };
+  for (auto [script, code] : cases) {
+    Played p = Play(std::string("start\n") + script);
+    EXPECT_EQ(p.code, code) << script << " -> " << p.err;
+  }
+}

@@ -63,6 +63,7 @@ TEST(OnlySrart, ShowsItsPanelOnceAfterEachVisitOfTheMenu) {
 
 TEST(GoOnCity, LoadsOnlyAfterTheTransitionAndFadesTheSoundtrack) {
   World world;
+  world.prefs().SetInt("isLearning", 1);  // the tutorial has been seen; the bottom bar shows
   world.LoadGameScene("Simulation");
   auto* travel = world.scene().FindObjectOfType<GoOnCity>();
   auto* music = world.scene().Find("World/Music")->GetComponent<AudioSource>();

@@ -1,0 +1,108 @@
+#include "game/shops/shop2.h"
+
+#include "game/story/story_tasks.h"
+
+// One big purchase, with everything fixed about it.
+struct Shop2::Purchase {
+  int price;
+  int Shop2::*owned;
+  const char* flagKey;
+  bool lifts;           // raises the mood and the spent total
+  const char* taskKey;  // null: no task
+  const char* bought;
+  const char* alreadyOwned;
+  const char* shortOfMoney;
+};
+
+void Shop2::Start() {
+  if (!ST) ST = scene().FindObjectOfType<StoryTasks>(true);
+  PrefStore& store = Prefs();
+  money = store.GetInt("mon");
+  ach_money = store.GetInt("ach_money");
+  smile = store.GetInt("smi");
+  TV = store.GetInt("TV");
+  Tele = store.GetInt("Tele");
+  Laptop = store.GetInt("Laptop");
+  // The age lets the phone's refusal say it has come too late.
+  year = store.GetInt("years");
+  if (store.HasKey("Eisbuy")) {
+    Eisbuy = store.GetInt("Eisbuy");
+  } else {
+    Eisbuy = 0;
+    store.SetInt("Eisbuy", 0);
+  }
+  ntes();
+}
+
+std::string Shop2::ShortMoney(int m) {
+  if (m < 1000) return std::to_string(m);
+  int rest = m % 1000;
+  return std::to_string(m / 1000) + (rest >= 100 ? "," : ",0") + std::to_string(rest / 10) + "K";
+}
+
+void Shop2::ntes() {
+  money = Prefs().GetInt("mon");
+  SetText(moneyDisplay, ShortMoney(money));
+}
+
+void Shop2::Buy_TV() {
+  BuyItem({2000, &Shop2::TV, "TV", true, nullptr, "Ура! Теперь у меня есть телевизор!",
+           "Зачем? У меня уже есть телик!", "Мне не хватит денег!"});
+}
+
+void Shop2::Buy_Tetefon() {
+  // The courier line starts with a Latin "C", as it always has.
+  BuyItem({1000, &Shop2::Tele, "Tele", true, "dostavisimo", "Ура! Теперь у меня есть телефон!",
+           "Зачем? У меня уже есть смартфон!",
+           year >= 20 ? "Телефон уже не нужен, раньше нужно было покупать)"
+                      : "C ним я смогу работать курьером."});
+}
+
+void Shop2::BuyLaptop() {
+  BuyItem({2500, &Shop2::Laptop, "Laptop", true, nullptr,
+           "Теперь у меня есть ноут! На нем я могу улучшать свои навыки.", "Зачем? У меня уже есть ноут!",
+           "Нужно срочно купить ноут"});
+}
+
+void Shop2::BuyElka() {
+  BuyItem({300, &Shop2::Eisbuy, "Eisbuy", false, "Elka",
+           "Ура! теперь осталось её только поставить у себя дома!", "У меня уже есть елка",
+           "Кажется мне не хватает денег"});
+}
+
+void Shop2::BuyItem(const Purchase& item) {
+  int& owned = this->*item.owned;
+  if (money >= item.price && owned == 0) {
+    GUARD(param != nullptr, "the shop has no wallet");
+    PlayOnce(Btn, KassaFX);
+    owned = 1;
+    if (item.lifts) {
+      smile += 50;
+      ach_money += item.price;
+    } else {
+      Prefs().SetInt(item.flagKey, 1);  // the tree's flag is not among those save() writes
+    }
+    param->AddMoney(-item.price);
+    SetText(storyDisplay, item.bought);
+    save();
+    ntes();
+    if (item.taskKey) {
+      if (ST)
+        ST->taskIsDone(item.taskKey);
+      else
+        LogWarning(std::string("shop: no task list to mark \"") + item.taskKey + "\" done");
+    }
+  } else {
+    PlayOnce(Btn, ZapretFX);
+    SetText(storyDisplay, owned == 1 ? item.alreadyOwned : item.shortOfMoney);
+  }
+}
+
+void Shop2::save() {
+  PrefStore& store = Prefs();
+  store.SetInt("smi", smile);
+  store.SetInt("TV", TV);
+  store.SetInt("Tele", Tele);
+  store.SetInt("Laptop", Laptop);
+  store.SetInt("ach_money", ach_money);
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/world.h"
+
+namespace {
+const char* const kSteps[] = {"Learn_Welcome", "Learn_Status", "Learn_Sleep", "Learn_Work",
+                              "Learn_Phone",   "Learn_Travel", "Learn_Done"};
+
+struct Home {
+  World world;
+  Home() { world.LoadGameScene("Simulation"); }
+  bool Active(const std::string& path) { return world.scene().Find(path)->activeInHierarchy(); }
+  // The one tutorial step on screen, or "" when none is.
+  std::string ShownStep() {
+    std::string shown;
+    for (const char* step : kSteps)
+      if (Active(std::string("LearnCanvas/") + step)) shown += step;
+    return shown;
+  }
+  void Next() { world.Tap("LearnCanvas/" + ShownStep() + "/Card/GoNextPanel"); }
+};
+}  // namespace
+
+TEST(HomeTutorial, WalksEveryStepOnceAndGivesTheInterfaceBack) {
+  Home home;
+  EXPECT_EQ(home.ShownStep(), "Learn_Welcome");
+  EXPECT_FALSE(home.Active("Canvas/NavBar"));
+
+  home.Next();
+  EXPECT_EQ(home.ShownStep(), "Learn_Status");
+  EXPECT_TRUE(home.Active("LearnCanvas/Hint_StatusBar"));
+  EXPECT_FALSE(home.Active("Canvas/RoomControls")) << "pointing at one thing hides the room's buttons";
+
+  home.Next();
+  EXPECT_EQ(home.ShownStep(), "Learn_Sleep");
+  EXPECT_FALSE(home.Active("LearnCanvas/Hint_StatusBar"));
+  EXPECT_TRUE(home.Active("LearnCanvas/Hint_NavBar"));
+  EXPECT_TRUE(home.Active("Canvas/NavBar/GoSleep"));
+
+  for (const char* step : {"Learn_Work", "Learn_Phone", "Learn_Travel", "Learn_Done"}) {
+    home.Next();
+    EXPECT_EQ(home.ShownStep(), step);
+  }
+  home.world.Tap("LearnCanvas/Learn_Done/Card/EndLearn");
+  EXPECT_EQ(home.ShownStep(), "");
+  EXPECT_FALSE(home.Active("LearnCanvas/Hint_NavBar"));
+  EXPECT_TRUE(home.Active("Canvas/NavBar"));
+  EXPECT_TRUE(home.Active("Canvas/RoomControls"));
+}
+
+TEST(HomeTutorial, SkipJumpsToTheLastStep) {
+  Home home;
+  home.Next();
+  home.world.Tap("LearnCanvas/Learn_Status/Card/GoToNum(6)");
+  EXPECT_EQ(home.ShownStep(), "Learn_Done");
+  EXPECT_FALSE(home.Active("LearnCanvas/Hint_StatusBar"));
+  EXPECT_TRUE(home.Active("Canvas/NavBar"));
+}
+
+TEST(HomeTutorial, RunsOncePerSavedGameEvenWhenLeftHalfway) {
+  Home home;
+  home.Next();
+  home.world.LoadGameScene("Simulation");  // left before the end, then back home
+  EXPECT_EQ(home.ShownStep(), "");
+  EXPECT_TRUE(home.Active("Canvas/NavBar"));
+  EXPECT_FALSE(home.Active("LearnCanvas/Hint_StatusBar"));
+
+  home.world.prefs().DeleteAll();  // a new game
+  home.world.LoadGameScene("Simulation");
+  EXPECT_EQ(home.ShownStep(), "Learn_Welcome");
+}

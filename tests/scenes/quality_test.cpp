@@ -1,0 +1,159 @@
+#include "game/scenes/quality.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/world.h"
+
+namespace {
+struct Selector {
+  World world;
+  quality_menu* menu = nullptr;
+  Text* label = nullptr;
+  Slider* slider = nullptr;
+
+  // The platform starts at another level, so applying shows.
+  explicit Selector(bool isSlider, int platformLevel = 5) {
+    world.runtime().quality.SetQualityLevel(platformLevel);
+    GameObject* obj = world.Create("quality_menu");
+    menu = obj->AddComponent<quality_menu>();
+    menu->isSlider = isSlider;
+    label = world.Create("text_qua")->AddComponent<Text>();
+    menu->text_qua = label;
+    if (isSlider) {
+      slider = world.Create("SetQua")->AddComponent<Slider>();
+      slider->minValue = 0;
+      slider->maxValue = 5;
+      slider->wholeNumbers = true;
+      quality_menu* m = menu;
+      slider->onValueChanged.AddPersistentListener([m](float) { m->SetQua(); });
+      menu->qslider = slider;
+    }
+  }
+  void Begin() { world.Begin(); }
+  int level() { return world.runtime().quality.GetQualityLevel(); }
+  int stored() { return world.prefs().GetInt("qua_number", -99); }
+};
+}  // namespace
+
+TEST(QualityNames, EveryLevelReadsLetterForLetterAndOthersAreEmpty) {
+  struct Case {
+    int level;
+    const char* name;
+    const char* remark;
+  };
+  const Case cases[] = {
+      {0, "", ""},
+      {1, "Очень низкое", " (самое худшее что может быть)"},
+      {2, "Низкое", " (я знаю твой телефон может лучше)"},
+      {3, "Среднее", " (считаю этот вариант самым оптимальным)"},
+      {4, "Высокое", " (о, да тут тени появились!)"},
+      {5, "Очень высокое", " (тут тени разве лучше?)"},
+      {6, "Божественное", " (а оно тебе надо?)"},
+      {7, "", ""},
+      {-1, "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(QualityName(c.level), c.name) << c.level;
+    EXPECT_EQ(QualityRemark(c.level), c.remark) << c.level;
+  }
+}
+
+TEST(quality_menu, EmptyStoreShowsLowAppliesLevelTwoAndStoresIt) {
+  Selector s(true);
+  s.Begin();
+  EXPECT_EQ(s.label->text, "Низкое");
+  EXPECT_EQ(s.level(), 2);
+  EXPECT_EQ(s.stored(), 2);
+  EXPECT_FLOAT_EQ(s.slider->value(), 1);
+}
+
+TEST(quality_menu, StoredLevelIsRestoredWithoutRemark) {
+  Selector s(true, 1);
+  s.world.prefs().SetInt("qua_number", 5);
+  s.Begin();
+  EXPECT_EQ(s.label->text, "Очень высокое");
+  EXPECT_EQ(s.level(), 5);
+  EXPECT_FLOAT_EQ(s.slider->value(), 4);
+  EXPECT_EQ(s.stored(), 5);
+}
+
+TEST(quality_menu, UnknownStoredLevelShowsNothingAndAppliesNothing) {
+  for (bool isSlider : {false, true}) {
+    for (int storedLevel : {0, 7, 42, -3}) {
+      Selector s(isSlider, 4);
+      s.world.prefs().SetInt("qua_number", storedLevel);
+      s.Begin();
+      EXPECT_EQ(s.label->text, "") << storedLevel << (isSlider ? " slider" : " button");
+      EXPECT_EQ(s.level(), 4) << storedLevel;
+      EXPECT_EQ(s.stored(), storedLevel) << "the stored number is left as it was";
+    }
+  }
+}
+
+TEST(quality_menu, StoredLevelOfAnotherTypeReadsAsTheDefault) {
+  Selector s(true);
+  s.world.prefs().SetString("qua_number", "Высокое");
+  s.Begin();
+  EXPECT_EQ(s.label->text, "Низкое");
+  EXPECT_EQ(s.level(), 2);
+}
+
+TEST(quality_menu, SliderChoosesLevelAddsRemarkAppliesAndStores) {
+  struct Case {
+    float value;
+    int level;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 1, "Очень низкое (самое худшее что может быть)"},
+      {2, 3, "Среднее (считаю этот вариант самым оптимальным)"},
+      {3, 4, "Высокое (о, да тут тени появились!)"},
+      {5, 6, "Божественное (а оно тебе надо?)"},
+  };
+  for (const Case& c : cases) {
+    Selector s(true);
+    s.Begin();
+    s.slider->SetValue(c.value);
+    EXPECT_EQ(s.label->text, c.text) << c.value;
+    EXPECT_EQ(s.level(), c.level) << c.value;
+    EXPECT_EQ(s.stored(), c.level) << c.value;
+  }
+}
+
+TEST(quality_menu, ButtonCyclesThroughSixLevelsWithoutRemarks) {
+  Selector s(false);
+  s.world.prefs().SetInt("qua_number", 5);
+  s.Begin();
+  s.menu->SetQua();
+  EXPECT_EQ(s.label->text, "Божественное");
+  EXPECT_EQ(s.stored(), 6);
+  s.menu->SetQua();
+  EXPECT_EQ(s.label->text, "Очень низкое");
+  EXPECT_EQ(s.level(), 1);
+  EXPECT_EQ(s.stored(), 1);
+}
+
+TEST(quality_menu, ButtonPastAnUnknownHighLevelStartsAgainAtOne) {
+  Selector s(false);
+  s.world.prefs().SetInt("qua_number", 9);
+  s.Begin();
+  s.menu->SetQua();
+  EXPECT_EQ(s.label->text, "Очень низкое");
+  EXPECT_EQ(s.stored(), 1);
+}
+
+TEST(quality, DropDownAppliesTheEntryIndexAndStoresNothing) {
+  World world;
+  GameObject* obj = world.Create("checkdropdown");
+  auto* list = obj->AddComponent<Dropdown>();
+  list->options = {"0", "1", "2", "3", "4", "5", "6"};
+  auto* selector = obj->AddComponent<quality>();
+  selector->dropdown = list;
+  list->onValueChanged.AddPersistentListener([selector](int) { selector->checkdropdown(); });
+  world.Begin();
+  for (int index : {6, 0, 3}) {
+    list->SetValue(index);
+    EXPECT_EQ(world.runtime().quality.GetQualityLevel(), index);
+  }
+  EXPECT_FALSE(world.prefs().HasKey("qua_number"));
+}
