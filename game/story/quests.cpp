@@ -76,7 +76,6 @@ void get_job::Awake() {
 void get_job::QuestStatus(int val) {
   ChangeValue(val);
   v = questValue();
-  if (v < 0) return;
   if (v == 1)
     CompleteQuest();
   else if (v == 0)
