@@ -70,6 +70,7 @@ HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out) : runtime_(r
   AddCommand("expect-text", 2, 2, [this](const auto& a) { return ExpectText(a[0], a[1]); });
   AddCommand("expect-active", 2, 2, [this](const auto& a) { return ExpectActive(a[0], a[1]); });
   AddCommand("expect-shown", 1, 1, [this](const auto& a) { return ExpectShown(a[0]); });
+  AddCommand("expect-sum", 2, 2, [this](const auto& a) { return ExpectSum(a[0], a[1]); });
   AddCommand("dump", 0, 0, [this](const auto&) {
     Dump();
     return std::string();
@@ -241,6 +242,16 @@ std::string HeadlessDriver::ExpectRange(const std::string& key, const std::strin
     return "expected " + key + " to be a number, found " + actual;
   if (value < low || value > high) return "expected " + key + " in " + min + ".." + max + ", found " + actual;
   return "";
+}
+
+std::string HeadlessDriver::ExpectSum(const std::string& prefix, const std::string& value) {
+  long long total = 0;
+  for (const auto& [key, stored] : runtime_.prefs().All())
+    if (key.rfind(prefix, 0) == 0)
+      if (const auto* number = std::get_if<int32_t>(&stored)) total += *number;
+  if (std::to_string(total) == value) return "";
+  return "expected the int keys " + prefix + "* to add up to " + value + ", they add up to " +
+         std::to_string(total);
 }
 
 std::string HeadlessDriver::ExpectText(const std::string& path, const std::string& text) {

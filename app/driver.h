@@ -38,6 +38,8 @@ class HeadlessDriver {
   std::string ExpectText(const std::string& path, const std::string& text);
   std::string ExpectActive(const std::string& path, const std::string& state);
   std::string ExpectShown(const std::string& text);
+  // The int keys starting with `prefix` add up to `value` (copies of every card: "Collection_").
+  std::string ExpectSum(const std::string& prefix, const std::string& value);
   std::string Set(const std::string& key, const std::string& type, const std::string& value);
   void Dump();
   void DumpUi();

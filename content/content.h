@@ -14,23 +14,10 @@ void BuildShopJob(Scene& scene);
 
 // Player life at home: sleep with its panels, the one-time panel, the stat-upgrade objects.
 void AddHomeLife(SceneKit& kit);
-
-// The street: the shop's door with the mask rule, traffic, the analogue clock, the drag camera.
-void AddStreet(SceneKit& kit);
-// The shop: the way out to the street and to the job, the assistant.
-void AddShopEntrance(SceneKit& kit);
-// The shop job: the way back to the shop.
-void AddShopJobExit(SceneKit& kit);
-// The city's digital clock.
-void AddCityClock(SceneKit& kit);
-// The home room: owned and placed objects, television, mask, viewpoints, tilt, bookshelf, titles,
-// the room panel and the maker's links.
-void AddHomeRoom(SceneKit& kit);
 // The task list in a panel opened from the bottom bar (home and shop).
 void AddStoryTasks(SceneKit& kit);
-// Work: the office with the day job (city), the laptop (home), the shop shift with its puzzle.
+// Work: the office with the day job (city), the shop shift with its puzzle.
 void AddDayJob(SceneKit& kit);
-void AddLaptop(SceneKit& kit);
 void AddShopShift(SceneKit& kit);
 
 // Settings: the menu's quality slider on its settings page.
@@ -45,6 +32,25 @@ void AddShopCounter(SceneKit& kit);
 void AddFoodAndMoney(SceneKit& kit);
 // The home aquarium with its fish shop.
 void AddAquarium(SceneKit& kit);
+
+// The phone with its delivery and cards apps, the window with the drone and its box.
+void AddDelivery(SceneKit& kit);
+
+// The street: the shop's door with the mask rule, traffic, the analogue clock, the drag camera.
+void AddStreet(SceneKit& kit);
+// The shop: the way out to the street and to the job, the assistant.
+void AddShopEntrance(SceneKit& kit);
+// The shop job: the way back to the shop.
+void AddShopJobExit(SceneKit& kit);
+// The city's digital clock.
+void AddCityClock(SceneKit& kit);
+// The home room: owned and placed objects, television, mask, viewpoints, tilt, bookshelf, titles,
+// the room panel and the maker's links.
+void AddHomeRoom(SceneKit& kit);
+
+// The phone's tasks and settings apps, opening the home's panels; built after them.
+void AddPhoneApps(SceneKit& kit);
+
 // Conversations and quests in the shop: the assistant's conversation, the dialogue window, the job quest
 // with its door and button, the test quest (after AddShopEntrance and AddShopCounter: it talks through
 // their assistant and returns to their first tab).

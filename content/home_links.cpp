@@ -51,12 +51,9 @@ GameObject* AddMakerLinks(SceneKit& kit, BtnFX* fx) {
     void (social::*open)();
   };
   const Link buttons[] = {
-      {"inst", "Инстаграм", &social::inst},
-      {"vk", "ВКонтакте", &social::vk},
-      {"youtube", "Ютуб-канал", &social::youtube},
-      {"telegram", "Телеграм-канал", &social::telegram},
-      {"site", "Сайт автора", &social::site},
-      {"getVKmarket", "Магазин ВКонтакте", &social::getVKmarket},
+      {"inst", "Инстаграм", &social::inst},        {"vk", "ВКонтакте", &social::vk},
+      {"youtube", "Ютуб-канал", &social::youtube}, {"telegram", "Телеграм-канал", &social::telegram},
+      {"site", "Сайт автора", &social::site},      {"getVKmarket", "Магазин ВКонтакте", &social::getVKmarket},
   };
   for (int i = 0; i < 6; ++i) {
     const Link& link = buttons[i];
@@ -74,12 +71,13 @@ GameObject* AddMakerLinks(SceneKit& kit, BtnFX* fx) {
   request->urlimg = kMakerLinks.picture;
   request->img = picture;
 
-  MakeButton(scene, panel, "CloseMakerPanel", {250, 480, 200, 56}, "Закрыть",
-             [panel, fx] {
-               if (fx) fx->Backs();
-               panel->SetActive(false);
-             },
-             palette::kButtonAlt);
+  MakeButton(
+      scene, panel, "CloseMakerPanel", {250, 480, 200, 56}, "Закрыть",
+      [panel, fx] {
+        if (fx) fx->Backs();
+        panel->SetActive(false);
+      },
+      palette::kButtonAlt);
 
   auto* theme = panel->AddComponent<Color_Editor>();
   theme->parent = panel;

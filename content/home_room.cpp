@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "content/home_links.h"
+#include "content/shops_goods.h"
 #include "game/scenes/diagnostics.h"
 #include "game/scenes/navigation_buttons.h"
 #include "game/scenes/room.h"
@@ -7,15 +8,11 @@
 #include "game/street/acs.h"
 #include "game/street/cam_control.h"
 #include "game/street/mask.h"
+#include "game/work/job.h"
 
 using namespace ui;
 
 namespace {
-// Purchase flags the room shows its objects by. The catalogue's goods are flagged under their own
-// save words; these two must match the words of the dumplings and the pillow in the catalogue.
-constexpr const char* kDumplingsSaveWord = "Pelmeni";
-constexpr const char* kPillowSaveWord = "Pillow";
-
 // A world object built hidden; the room decides whether it shows.
 GameObject* Owned(Scene& scene, GameObject* parent, const std::string& name, Vector3 position, Vector3 scale,
                   Color color, const std::string& caption) {
@@ -24,11 +21,20 @@ GameObject* Owned(Scene& scene, GameObject* parent, const std::string& name, Vec
   return obj;
 }
 
+// The laptop on the desk: its first start marks the laptop task done.
+GameObject* Laptop(Scene& scene, GameObject* room) {
+  GameObject* laptop =
+      Owned(scene, room, "Laptop", {3.2f, 0.83f, 1.2f}, {0.7f, 0.05f, 0.5f}, {0.6f, 0.6f, 0.65f, 1}, "Ноутбук");
+  laptop->AddComponent<LaptopTaskOn>();
+  return laptop;
+}
+
 GameObject* Television(SceneKit& kit, GameObject* room) {
   Scene& scene = kit.scene;
   GameObject* set = scene.CreateObject("Television", room);
   set->transform.localPosition = {0, 1.3f, 4.5f};
-  GameObject* body = WorldBox(scene, set, "OnTV", {}, {2.2f, 1.3f, 0.2f}, {0.12f, 0.12f, 0.14f, 1}, "Телевизор");
+  GameObject* body =
+      WorldBox(scene, set, "OnTV", {}, {2.2f, 1.3f, 0.2f}, {0.12f, 0.12f, 0.14f, 1}, "Телевизор");
   GameObject* screen = scene.CreateObject("Screen", set);
   screen->transform.localPosition = {0, 0, -0.12f};
   screen->transform.localScale = {2, 1.1f, 0.02f};
@@ -59,10 +65,12 @@ void Viewpoints(SceneKit& kit) {
     view->SetActive(false);
     views->points.push_back(view);
   }
-  views->Leftbutton = &MakeButton(scene, kit.canvas, "GoLeft", {10, 330, 130, 60}, "Влево",
-                                  [views] { views->GoLeft(); })->gameObject();
-  views->Rightbutton = &MakeButton(scene, kit.canvas, "GoRight", {1140, 330, 130, 60}, "Вправо",
-                                   [views] { views->GoRight(); })->gameObject();
+  views->Leftbutton = &MakeButton(scene, kit.canvas, "GoLeft", {10, 330, 130, 60}, "Влево", [views] {
+                         views->GoLeft();
+                       })->gameObject();
+  views->Rightbutton = &MakeButton(scene, kit.canvas, "GoRight", {1140, 330, 130, 60}, "Вправо", [views] {
+                          views->GoRight();
+                        })->gameObject();
 }
 
 void TheMask(SceneKit& kit) {
@@ -85,8 +93,9 @@ void TheMask(SceneKit& kit) {
     cleaner->CleanStory();
     panel->SetActive(false);
   });
-  MakeButton(scene, panel, "nul", {260, 190, 200, 64}, "Вернуть маску", [mask] { mask->nul(); },
-             palette::kButtonAlt);
+  MakeButton(
+      scene, panel, "nul", {260, 190, 200, 64}, "Вернуть маску", [mask] { mask->nul(); },
+      palette::kButtonAlt);
 }
 
 // A bookshelf whose books rise when picked: the room's navigation bar.
@@ -98,11 +107,12 @@ void Bookshelf(SceneKit& kit) {
   auto* nav = scene.CreateObject("NavigationButtons", kit.world)->AddComponent<NavigationButtons>();
   nav->Null = rest;
   const char* titles[] = {"Детектив", "Фантастика", "Стихи", "Учебник"};
-  const Color colors[] = {{0.8f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.8f, 1}, {0.4f, 0.7f, 0.4f, 1}, {0.9f, 0.7f, 0.3f, 1}};
+  const Color colors[] = {
+      {0.8f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.8f, 1}, {0.4f, 0.7f, 0.4f, 1}, {0.9f, 0.7f, 0.3f, 1}};
   for (int i = 0; i < 4; ++i) {
     GameObject* book = WorldBox(scene, kit.world, "GetButton(" + std::to_string(i) + ")",
-                                {-5.6f + 0.4f * static_cast<float>(i), 1.25f, 4.6f}, {0.3f, 0.6f, 0.4f}, colors[i],
-                                titles[i]);
+                                {-5.6f + 0.4f * static_cast<float>(i), 1.25f, 4.6f}, {0.3f, 0.6f, 0.4f},
+                                colors[i], titles[i]);
     book->AddComponent<TapAction>()->onTap.AddPersistentListener([nav, i] { nav->GetButton(i); });
     nav->buttons.push_back(book);
   }
@@ -138,7 +148,8 @@ void RoomPanel(SceneKit& kit, ObjectsInRoom* placing, Titles_switsh* titles, Btn
   Scene& scene = kit.scene;
   GameObject* panel = Panel(scene, kit.overlay, "RoomPanel", {340, 110, 600, 500});
   Label(scene, panel, "Title", {20, 14, 560, 50}, "Комната", 32);
-  const char* places[][2] = {{"Kartina", "Повесить картину"}, {"Cvetok", "Поставить цветок"}, {"Kover", "Постелить ковёр"}};
+  const char* places[][2] = {
+      {"Kartina", "Повесить картину"}, {"Cvetok", "Поставить цветок"}, {"Kover", "Постелить ковёр"}};
   float y = 76;
   for (const auto& place : places) {
     std::string key = place[0];
@@ -152,12 +163,13 @@ void RoomPanel(SceneKit& kit, ObjectsInRoom* placing, Titles_switsh* titles, Btn
     fx->Ener();
     maker->SetActive(true);
   });
-  MakeButton(scene, panel, "CloseRoomPanel", {200, y + 140, 200, 56}, "Закрыть",
-             [fx, panel] {
-               fx->Backs();
-               panel->SetActive(false);
-             },
-             palette::kButtonAlt);
+  MakeButton(
+      scene, panel, "CloseRoomPanel", {200, y + 140, 200, 56}, "Закрыть",
+      [fx, panel] {
+        fx->Backs();
+        panel->SetActive(false);
+      },
+      palette::kButtonAlt);
   panel->SetActive(false);
   MakeButton(scene, kit.navBar, "OpenRoomPanel", kit.NextNavSlot(), "Комната", [fx, panel] {
     fx->Ener();
@@ -175,19 +187,36 @@ void AddHomeRoom(SceneKit& kit) {
   auto* owned = room->AddComponent<Room>();
   owned->Obj = {
       {"TV", Television(kit, room)},
-      {"Tele", Owned(scene, room, "Phone", {2.9f, 0.83f, 0.8f}, {0.2f, 0.04f, 0.4f}, {0.1f, 0.1f, 0.1f, 1}, "Телефон")},
-      {"Laptop", Owned(scene, room, "Laptop", {3.2f, 0.83f, 1.2f}, {0.7f, 0.05f, 0.5f}, {0.6f, 0.6f, 0.65f, 1}, "Ноутбук")},
-      {"Eisbuy", Owned(scene, room, "Tree", {4.8f, 1.2f, 3.5f}, {1.1f, 2.4f, 1.1f}, {0.15f, 0.55f, 0.25f, 1}, "Ёлка")},
-      {kDumplingsSaveWord, scene.Find("Pelmeni")},
-      {kPillowSaveWord, scene.Find("Pillow")},
+      {"Tele", Owned(scene, room, "Phone", {2.9f, 0.83f, 0.8f}, {0.2f, 0.04f, 0.4f}, {0.1f, 0.1f, 0.1f, 1},
+                     "Телефон")},
+      {"Laptop", Laptop(scene, room)},
+      {"Eisbuy",
+       Owned(scene, room, "Tree", {4.8f, 1.2f, 3.5f}, {1.1f, 2.4f, 1.1f}, {0.15f, 0.55f, 0.25f, 1}, "Ёлка")},
+      // The dumplings and the pillow carry the stat upgrades (built with the home's life).
+      {kDumplingsWord, scene.Find("Pelmeni")},
+      {kPillowWord, scene.Find("Pillow")},
   };
+  // The rest of the catalogue's goods stand along the back wall once bought.
+  float x = -4.5f;
+  for (const Tovar& item : GoodsCatalogue()) {
+    if (item.SaveWord == kDumplingsWord || item.SaveWord == kPillowWord) continue;
+    GameObject* good = scene.Instantiate(item.tovar, Vector3{x, 0.5f, 4.6f}, room);
+    good->name = item.SaveWord;
+    good->SetActive(false);
+    owned->Obj.push_back({item.SaveWord, good});
+    x += 1.3f;
+  }
 
   // What the player places stays
   auto* placing = room->AddComponent<ObjectsInRoom>();
   placing->Ob = {
-      {0, "Kartina", Owned(scene, room, "Kartina", {-3, 2.6f, 4.9f}, {1.2f, 0.8f, 0.05f}, {0.9f, 0.6f, 0.4f, 1}, "Картина")},
-      {0, "Cvetok", Owned(scene, room, "Cvetok", {5.2f, 0.5f, 0.5f}, {0.5f, 1, 0.5f}, {0.3f, 0.7f, 0.3f, 1}, "Цветок")},
-      {0, "Kover", Owned(scene, room, "Kover", {0, 0.01f, 1}, {3, 0.02f, 2}, {0.7f, 0.3f, 0.35f, 1}, "Ковёр")},
+      {0, "Kartina",
+       Owned(scene, room, "Kartina", {-3, 2.6f, 4.9f}, {1.2f, 0.8f, 0.05f}, {0.9f, 0.6f, 0.4f, 1},
+             "Картина")},
+      {0, "Cvetok",
+       Owned(scene, room, "Cvetok", {5.2f, 0.5f, 0.5f}, {0.5f, 1, 0.5f}, {0.3f, 0.7f, 0.3f, 1}, "Цветок")},
+      {0, "Kover",
+       Owned(scene, room, "Kover", {0, 0.01f, 1}, {3, 0.02f, 2}, {0.7f, 0.3f, 0.35f, 1}, "Ковёр")},
   };
 
   // The poster on the wall leans with the phone.

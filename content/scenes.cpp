@@ -14,21 +14,22 @@ void BuildSimulation(Scene& scene) {
   TravelButton(kit, "GoCity", "В город");
   TravelButton(kit, "GoStreet", "На улицу");
   AddHomeLife(kit);
-  AddHomeRoom(kit);
   AddStoryTasks(kit);
-  AddLaptop(kit);
   AddHomeSettings(kit);
   AddHomeTutorial(kit);
   AddAquarium(kit);
+  AddDelivery(kit);
+  AddHomeRoom(kit);
+  AddPhoneApps(kit);
 }
 
 void BuildCity(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_city"});
   TravelButton(kit, "GoHome", "Домой");
   TravelButton(kit, "GoStreet", "На улицу");
-  AddCityClock(kit);
   AddDayJob(kit);
   AddFoodAndMoney(kit);
+  AddCityClock(kit);
 }
 
 void BuildStreet(Scene& scene) {
@@ -41,14 +42,14 @@ void BuildStreet(Scene& scene) {
 
 void BuildShop(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_shop"});
-  AddShopEntrance(kit);
   AddStoryTasks(kit);
   AddShopCounter(kit);
+  AddShopEntrance(kit);
   AddStoryShop(kit);
 }
 
 void BuildShopJob(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, false, "music_shop"});
-  AddShopJobExit(kit);
   AddShopShift(kit);
+  AddShopJobExit(kit);
 }

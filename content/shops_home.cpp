@@ -9,7 +9,7 @@ void AddAquarium(SceneKit& kit) {
   // Home is where the mood can rise: the visit starts below the maximum, and the fish lift it.
   if (kit.param) kit.param->smile = 50;
 
-  GameObject* aquarium = WorldBox(scene, kit.world, "Aquarium", {4, 1, 2.5f}, {1.6f, 1, 0.7f},
+  GameObject* aquarium = WorldBox(scene, kit.world, "Aquarium", {-1, 1.2f, 3.5f}, {1.6f, 1, 0.7f},
                                   {0.6f, 0.85f, 1, 0.8f}, "Аквариум");
   auto* shop = aquarium->AddComponent<Shop_fish>();
   shop->main = kit.param;
@@ -39,5 +39,5 @@ void AddAquarium(SceneKit& kit) {
              [shop] { shop->DeactivePanel(); });
   panel->SetActive(false);
 
-  MakeButton(scene, kit.canvas, "node_fish", {1090, 90, 170, 56}, "Аквариум", [shop] { shop->node_fish(); });
+  MakeButton(scene, kit.canvas, "node_fish", {20, 90, 180, 56}, "Аквариум", [shop] { shop->node_fish(); });
 }

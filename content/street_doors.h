@@ -11,4 +11,5 @@ struct ShopDoors {
 // A `Shopping` with its sounds, message line and transition screen.
 ShopDoors AddShopDoors(SceneKit& kit);
 // A bottom-bar button for one of the moves.
-Button* ShopDoorButton(SceneKit& kit, const ShopDoors& doors, const std::string& operation, const std::string& label);
+Button* ShopDoorButton(SceneKit& kit, const ShopDoors& doors, const std::string& operation,
+                       const std::string& label);

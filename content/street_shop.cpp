@@ -13,6 +13,7 @@ void AddShopEntrance(SceneKit& kit) {
                                    {0.4f, 0.7f, 0.5f, 1}, "Продавец");
   auto* human = assistant->AddComponent<ShopHuman>();
   human->Rot = assistant->AddComponent<AudioSource>();
-  human->Hmm = {MakeClip("hmm_0", 1.2f), MakeClip("hmm_1", 1.5f), MakeClip("hmm_2", 0.9f), MakeClip("hmm_3", 1.8f)};
+  human->Hmm = {MakeClip("hmm_0", 1.2f), MakeClip("hmm_1", 1.5f), MakeClip("hmm_2", 0.9f),
+                MakeClip("hmm_3", 1.8f)};
   assistant->AddComponent<TapAction>()->onTap.AddPersistentListener([human] { human->Hmmm(); });
 }

@@ -6,8 +6,8 @@
 
 namespace {
 // The street runs along the depth axis; the camera looks across it from the right-hand pavement.
-constexpr float kLaneUp = 3;     // cars driving towards +z
-constexpr float kLaneDown = 6;   // cars driving towards −z
+constexpr float kLaneUp = 3;    // cars driving towards +z
+constexpr float kLaneDown = 6;  // cars driving towards −z
 constexpr float kStreetEnd = 40;
 
 struct CarKind {
@@ -48,7 +48,8 @@ void AddLane(SceneKit& kit, int index, float x, float direction, double min, dou
 
 void AddClock(SceneKit& kit) {
   Scene& scene = kit.scene;
-  GameObject* face = WorldBox(scene, kit.world, "TimeToStop", {-3.3f, 5, 0}, {0.2f, 2, 2}, {1, 1, 1, 1}, "Часы");
+  GameObject* face =
+      WorldBox(scene, kit.world, "TimeToStop", {-3.3f, 5, 0}, {0.2f, 2, 2}, {1, 1, 1, 1}, "Часы");
   auto* clock = face->AddComponent<TimeToStop>();
   auto hand = [&](const char* name, float length, float width, Color color) {
     GameObject* pivot = scene.CreateObject(name, kit.world);

@@ -10,7 +10,8 @@ std::optional<Texture> DecodePng(const uint8_t* data, size_t size, int maxSide, 
   if (!data || size == 0) return fail("empty body");
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, data, size)) return fail(std::string("not a PNG picture: ") + image.message);
+  if (!png_image_begin_read_from_memory(&image, data, size))
+    return fail(std::string("not a PNG picture: ") + image.message);
   if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(maxSide) ||
       image.height > static_cast<png_uint_32>(maxSide)) {
     std::string why = "picture of " + std::to_string(image.width) + "x" + std::to_string(image.height) +

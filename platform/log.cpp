@@ -1,6 +1,5 @@
 #include "platform/log.h"
 
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -20,16 +19,20 @@ const char* LevelName(LogLevel level) {
 }
 }  // namespace
 
-void Log::OpenFile(const std::string& path) { filePath_ = path; }
+void Log::OpenFile(const std::string& path) {
+  file_.close();
+  file_.open(path, std::ios::app);
+  if (!file_) std::cerr << "[warning] log: cannot write " << path << '\n';
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
   lines_.emplace_back(message);
   if (lines_.size() > kKeptLines) lines_.pop_front();
   std::string line = std::string("[") + LevelName(level) + "] " + std::string(message);
   if (echo_) std::cerr << line << '\n';
-  if (!filePath_.empty()) {
-    std::ofstream out(filePath_, std::ios::app);
-    if (out) out << line << '\n';
+  if (file_.is_open()) {
+    file_ << line << '\n';
+    if (level != LogLevel::Info) file_.flush();  // a problem reaches the disk even if the game dies next
   }
 }
 

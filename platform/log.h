@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <deque>
+#include <fstream>
 
 enum class LogLevel { Info, Warning, Error };
 
@@ -24,7 +25,7 @@ class Log {
 
  private:
   std::deque<std::string> lines_;
-  std::string filePath_;
+  std::ofstream file_;
   bool echo_ = true;
 };
 

@@ -24,7 +24,7 @@ enum class MeshShape { Box, Sphere, Quad };
 class MeshRenderer : public Behaviour {
  public:
   MeshShape shape = MeshShape::Box;
-  std::vector<Material> materials{Material{}};
+  std::vector<Material> materials = std::vector<Material>(1);  // one plain white material
   std::string label;  // a short caption the front end may print on it
 };
 

@@ -71,6 +71,9 @@ struct NextFrame {
 };
 
 // co_await WaitUntil(pred): resume on the first later frame where pred() holds.
+// A lambda written inside the co_await may capture only pointers and references: g++ 12 destroys
+// that temporary twice, which frees an owned capture (a shared_ptr) twice. Keep owned state in a
+// local of the routine and capture a pointer to it.
 struct WaitUntil {
   std::function<bool()> predicate;
   bool await_ready() const { return false; }

@@ -137,10 +137,22 @@ bool ClipRectOf(const GameObject& obj, Rect& clip) {
 }
 }  // namespace
 
+namespace {
+// Canvases at the root and canvases carried by world objects (a box's own card panel).
+void CollectCanvases(GameObject& obj, std::vector<std::pair<int, GameObject*>>& out) {
+  if (!obj.activeInHierarchy()) return;
+  if (auto* c = obj.GetComponent<Canvas>()) {
+    out.push_back({c->sortingOrder, &obj});
+    return;
+  }
+  if (obj.GetComponent<RectTransform>()) return;  // UI outside any canvas is not drawn
+  for (Transform* child : obj.transform.children()) CollectCanvases(child->gameObject(), out);
+}
+}  // namespace
+
 std::vector<GameObject*> UiDrawOrder(Scene& scene) {
   std::vector<std::pair<int, GameObject*>> canvases;
-  for (GameObject* root : scene.Roots())
-    if (auto* c = root->GetComponent<Canvas>()) canvases.push_back({c->sortingOrder, root});
+  for (GameObject* root : scene.Roots()) CollectCanvases(*root, canvases);
   std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
   std::vector<GameObject*> out;
   for (auto& [order, root] : canvases) CollectUi(*root, out);

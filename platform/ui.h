@@ -25,7 +25,8 @@ class RectTransform : public Behaviour {
   Vector2 size() const;  // the actual width and height
 };
 
-// Marks a root of UI; canvases with a higher order draw above lower ones.
+// Marks a root of UI: at the scene root, or under a world object that carries its own panel (drawn
+// over the screen like the others). Canvases with a higher order draw above lower ones.
 class Canvas : public Behaviour {
  public:
   int sortingOrder = 0;

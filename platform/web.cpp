@@ -34,7 +34,8 @@ bool IsWebAddress(const std::string& url) {
     rest = 7;
   else
     return false;
-  if (rest >= url.size() || url[rest] == '/' || url[rest] == '?' || url[rest] == '#') return false;  // no host
+  if (rest >= url.size() || url[rest] == '/' || url[rest] == '?' || url[rest] == '#')
+    return false;  // no host
   return std::none_of(url.begin(), url.end(), [](char c) {
     auto u = static_cast<unsigned char>(c);
     return u <= 0x20 || u == 0x7f;
@@ -52,7 +53,8 @@ bool WebService::OpenUrl(const std::string& url) {
   return true;
 }
 
-std::shared_ptr<ImageDownload> WebService::DownloadImage(const std::string& url, const DownloadLimits& limits) {
+std::shared_ptr<ImageDownload> WebService::DownloadImage(const std::string& url,
+                                                         const DownloadLimits& limits) {
   auto request = std::make_shared<ImageDownload>();
   if (!IsWebAddress(url))
     Deliver(request, Printable(url), nullptr, "only http and https addresses are downloaded");
@@ -61,7 +63,8 @@ std::shared_ptr<ImageDownload> WebService::DownloadImage(const std::string& url,
   return request;
 }
 
-void WebService::Deliver(std::shared_ptr<ImageDownload> request, std::string url, TextureRef texture, std::string error) {
+void WebService::Deliver(std::shared_ptr<ImageDownload> request, std::string url, TextureRef texture,
+                         std::string error) {
   runtime_.Post([request = std::move(request), url = std::move(url), texture = std::move(texture),
                  error = std::move(error)]() mutable {
     request->texture = std::move(texture);

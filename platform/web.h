@@ -50,7 +50,8 @@ class WebService {
   virtual void StartDownload(const std::string& url, const DownloadLimits& limits,
                              std::shared_ptr<ImageDownload> request) = 0;
   // Completes a request on the main thread; safe to call from any thread. A null texture is a failure.
-  void Deliver(std::shared_ptr<ImageDownload> request, std::string url, TextureRef texture, std::string error);
+  void Deliver(std::shared_ptr<ImageDownload> request, std::string url, TextureRef texture,
+               std::string error);
 
  private:
   Runtime& runtime_;
@@ -63,5 +64,6 @@ class OfflineWebService : public WebService {
   using WebService::WebService;
 
  protected:
-  void StartDownload(const std::string& url, const DownloadLimits& limits, std::shared_ptr<ImageDownload> request) override;
+  void StartDownload(const std::string& url, const DownloadLimits& limits,
+                     std::shared_ptr<ImageDownload> request) override;
 };

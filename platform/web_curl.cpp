@@ -35,7 +35,9 @@ void InitCurlOnce() {
 }
 }  // namespace
 
-CurlWebService::CurlWebService(Runtime& runtime) : WebService(runtime) { InitCurlOnce(); }
+CurlWebService::CurlWebService(Runtime& runtime) : WebService(runtime) {
+  InitCurlOnce();
+}
 
 CurlWebService::~CurlWebService() {
   stopping_ = true;
@@ -65,7 +67,8 @@ void CurlWebService::StartDownload(const std::string& url, const DownloadLimits&
   workers_.push_back({std::move(thread), std::move(finished)});
 }
 
-void CurlWebService::Fetch(const std::string& url, const DownloadLimits& limits, std::shared_ptr<ImageDownload> request) {
+void CurlWebService::Fetch(const std::string& url, const DownloadLimits& limits,
+                           std::shared_ptr<ImageDownload> request) {
   CURL* curl = curl_easy_init();
   if (!curl) {
     Deliver(std::move(request), url, nullptr, "the web client could not start");

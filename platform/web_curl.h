@@ -15,7 +15,8 @@ class CurlWebService : public WebService {
   ~CurlWebService() override;
 
  protected:
-  void StartDownload(const std::string& url, const DownloadLimits& limits, std::shared_ptr<ImageDownload> request) override;
+  void StartDownload(const std::string& url, const DownloadLimits& limits,
+                     std::shared_ptr<ImageDownload> request) override;
 
  private:
   struct Worker {

@@ -14,8 +14,12 @@ void BtnFX::Cut(const ClipRef& clip) {
   Btn->Play();
 }
 
-void BtnFX::Ener() { Cut(Enr); }
-void BtnFX::Backs() { Cut(Bck); }
+void BtnFX::Ener() {
+  Cut(Enr);
+}
+void BtnFX::Backs() {
+  Cut(Bck);
+}
 
 void Story_cleaner::CleanStory() {
   GUARD(story != nullptr, "no label to clean");

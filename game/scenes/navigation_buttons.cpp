@@ -2,7 +2,9 @@
 
 #include "platform/log.h"
 
-void NavigationButtons::Start() { GetButton(2); }
+void NavigationButtons::Start() {
+  GetButton(2);
+}
 
 void NavigationButtons::LineUp() {
   GUARD(Null != nullptr, "no resting height");

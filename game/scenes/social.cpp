@@ -2,4 +2,6 @@
 
 #include "platform/runtime.h"
 
-void social::Open(const std::string& url) { runtime().web().OpenUrl(url); }
+void social::Open(const std::string& url) {
+  runtime().web().OpenUrl(url);
+}

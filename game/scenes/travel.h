@@ -26,9 +26,6 @@ class GoOnCity : public Behaviour {
 
 // Fades an audio source out in steps of 0.1 every 0.1 seconds (shared by every travel).
 Routine FadeOut(AudioSource* source);
-// Looks at `isD` every 0.1 seconds and, once the transition has finished, loads scene number `scene`
-// (shared by every travel; both are read from the travelling component as they are then).
-Routine LoadSceneWhenDone(Runtime& runtime, const bool& isD, const int& scene);
 // Brings an audio source back up to full volume in the same steps (the music change).
 Routine FadeIn(AudioSource* source);
 
@@ -43,3 +40,7 @@ class OnlySrart : public Behaviour {
   GameObject* Panel = nullptr;
   void Start() override;
 };
+
+// Looks at `isD` every 0.1 seconds and, once the transition has finished, loads scene number `scene`
+// (shared by every travel; both are read from the travelling component as they are then).
+Routine LoadSceneWhenDone(Runtime& runtime, const bool& isD, const int& scene);

@@ -17,7 +17,8 @@ void TV::Start() {
   flagTV = Prefs().GetInt("flagTV");
   if (flagTV >= static_cast<int>(Clip.size())) {
     // A channel the set no longer has: it shows as off until switched on again.
-    LogWarning("TV: stored channel " + std::to_string(flagTV) + " is not among " + std::to_string(Clip.size()));
+    LogWarning("TV: stored channel " + std::to_string(flagTV) + " is not among " +
+               std::to_string(Clip.size()));
     flagTV = -1;
   }
   if (flagTV < 0) {

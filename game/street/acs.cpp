@@ -23,7 +23,9 @@ float Acs::RoundRate(float rate) {
   return static_cast<float>(std::nearbyint(static_cast<double>(rate) * 100.0) / 100.0);
 }
 
-void Acs::Start() { runtime().input.gyroEnabled = true; }
+void Acs::Start() {
+  runtime().input.gyroEnabled = true;
+}
 
 void Acs::Update() {
   Vector3 rate = runtime().input.gyroRotationRate;

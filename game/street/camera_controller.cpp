@@ -4,7 +4,9 @@
 
 #include "platform/runtime.h"
 
-void CameraController::Start() { possz = transform().position().z; }
+void CameraController::Start() {
+  possz = transform().position().z;
+}
 
 float CameraController::ClampDepth(float value) const {
   float lo = minZ ? minZ->transform.position().z : value;

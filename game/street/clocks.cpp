@@ -3,7 +3,9 @@
 #include "platform/runtime.h"
 
 namespace {
-std::string TwoDigits(int value) { return value <= 9 ? "0" + std::to_string(value) : std::to_string(value); }
+std::string TwoDigits(int value) {
+  return value <= 9 ? "0" + std::to_string(value) : std::to_string(value);
+}
 
 void Turn(GameObject* hand, float degrees) {
   if (hand) hand->transform.SetEulerAngles({degrees, 0, 0});

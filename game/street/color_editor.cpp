@@ -25,6 +25,7 @@ void Color_Editor::Start() {
   Tlist.clear();
   if (parent) Collect(*parent);
   if (background) background->color = colorBackground;
-  for (Image* image : Ilist) image->color = {colorRetangle.r, colorRetangle.g, colorRetangle.b, image->color.a};
+  for (Image* image : Ilist)
+    image->color = {colorRetangle.r, colorRetangle.g, colorRetangle.b, image->color.a};
   for (Text* text : Tlist) text->color = {colorText.r, colorText.g, colorText.b, text->color.a};
 }

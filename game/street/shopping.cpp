@@ -37,6 +37,12 @@ void Shopping::GoShop(Animator* a) {
   }
 }
 
-void Shopping::OutShop(Animator* a) { Move(a, "Shop_panel_down", kStreet); }
-void Shopping::GoJob(Animator* a) { Move(a, "Shop_panel_down", kShopJob); }
-void Shopping::GoShopBack(Animator* a) { Move(a, "Shop_panel_down", kShop); }
+void Shopping::OutShop(Animator* a) {
+  Move(a, "Shop_panel_down", kStreet);
+}
+void Shopping::GoJob(Animator* a) {
+  Move(a, "Shop_panel_down", kShopJob);
+}
+void Shopping::GoShopBack(Animator* a) {
+  Move(a, "Shop_panel_down", kShop);
+}

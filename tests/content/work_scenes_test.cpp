@@ -45,12 +45,12 @@ TEST(HomeTasks, BoughtLaptopStandsAtHomeAndItsTaskPays) {
   World world;
   FreshPlayer(world);
   world.LoadGameScene("Simulation");
-  EXPECT_FALSE(Shown(world, "World/Laptop"));
+  EXPECT_FALSE(Shown(world, "World/Room/Laptop"));
   EXPECT_NE(world.prefs().GetInt("isDoneTasknotebook"), 1);
 
   world.prefs().SetInt("Laptop", 1);
   world.LoadGameScene("Simulation");
-  EXPECT_TRUE(Shown(world, "World/Laptop"));
+  EXPECT_TRUE(Shown(world, "World/Room/Laptop"));
   EXPECT_EQ(world.prefs().GetInt("isDoneTasknotebook"), 1);
   world.Tap("Canvas/NavBar/OpenDaily");
   // Rows: dostavisimo, TV, notebook, …

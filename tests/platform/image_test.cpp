@@ -15,7 +15,8 @@ TEST(DecodePng, ReadsPixelsTopRowFirst) {
 
 TEST(DecodePng, RefusesWhatIsNotAWholePicture) {
   std::string png = EncodePng(8, 8, TestPattern(8, 8));
-  const std::string bodies[] = {"", "GIF89a", "<html></html>", png.substr(0, 8), png.substr(0, png.size() / 2)};
+  const std::string bodies[] = {"", "GIF89a", "<html></html>", png.substr(0, 8),
+                                png.substr(0, png.size() / 2)};
   for (const std::string& body : bodies) {
     std::string error;
     EXPECT_FALSE(DecodePng(reinterpret_cast<const uint8_t*>(body.data()), body.size(), 16, &error))

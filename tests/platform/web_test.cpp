@@ -147,8 +147,9 @@ TEST_F(CurlDownload, FailsOnErrorsRefusalsStallsAndForeignRedirects) {
   server.Route("/stalled", stalled);
   server.Route("/to-ftp", toFtp);
   limits.totalSeconds = 0.5;
-  for (const std::string& url : {server.Url("/missing"), server.Url("/stalled"), server.Url("/to-ftp"),
-                                 "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/x.png"}) {
+  for (const std::string& url :
+       {server.Url("/missing"), server.Url("/stalled"), server.Url("/to-ftp"),
+        "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/x.png"}) {
     auto request = Fetch(url);
     EXPECT_FALSE(request->succeeded()) << url;
     EXPECT_FALSE(request->error.empty()) << url;

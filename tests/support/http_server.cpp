@@ -47,10 +47,14 @@ bool SendAll(int fd, const std::string& data) {
 
 const char* Reason(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 302:
+      return "Found";
+    case 404:
+      return "Not Found";
+    default:
+      return "Status";
   }
 }
 }  // namespace
@@ -111,7 +115,8 @@ void LocalHttpServer::Answer(int fd) {
   // The request head, read until its blank line
   std::string head;
   char buffer[2048];
-  for (int waited = 0; head.find("\r\n\r\n") == std::string::npos && waited < 2000 && !stop_; waited += kPollMs) {
+  for (int waited = 0; head.find("\r\n\r\n") == std::string::npos && waited < 2000 && !stop_;
+       waited += kPollMs) {
     pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, kPollMs) <= 0) continue;
     ssize_t n = recv(fd, buffer, sizeof buffer, 0);

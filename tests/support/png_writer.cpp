@@ -36,7 +36,8 @@ std::string EncodePng(int width, int height, const std::vector<uint8_t>& rgba) {
   std::string raw;
   for (int y = 0; y < height; ++y) {
     raw += '\0';
-    raw.append(reinterpret_cast<const char*>(rgba.data()) + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4);
+    raw.append(reinterpret_cast<const char*>(rgba.data()) + static_cast<size_t>(y) * width * 4,
+               static_cast<size_t>(width) * 4);
   }
   // zlib stream of stored blocks
   std::string z = "\x78\x01";

@@ -1,0 +1,7 @@
+#include "content/content.h"
+#include "content/delivery_phone.h"
+
+void AddDelivery(SceneKit& kit) {
+  DeliveryParts parts = BuildPhone(kit);
+  BuildWindow(kit, parts);
+}

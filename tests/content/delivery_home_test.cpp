@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/delivery_catalogue.h"
+#include "game/delivery/box.h"
+#include "tests/support/world.h"
+
+namespace {
+// The home after its tutorial, on a new game's first start.
+struct Home {
+  World world;
+  Home() {
+    world.prefs().SetInt("isLearning", 1);
+    world.LoadGameScene("Simulation");
+  }
+  GameObject* Find(const std::string& path) { return world.scene().Find(path); }
+  CollectionController* Cards() { return world.scene().FindObjectOfType<CollectionController>(); }
+  void OpenPhoneApp(const std::string& app) {
+    world.Tap("Canvas/NavBar/GetTele");
+    world.Tap("Canvas/Phone/Screen/Menu/ChangePanel(" + app + ")");
+  }
+};
+}  // namespace
+
+TEST(DeliveryCatalogue, BoxesAndCardsCoverWhatTheGameOffers) {
+  ASSERT_GE(DeliveryBoxes().size(), 4u);
+  EXPECT_EQ(DeliveryBoxes()[0].cost, 0);  // the bonus box is a gift
+  std::vector<UnoCollecion> cards = CollectionCards();
+  ASSERT_GE(cards.size(), 12u);
+  std::set<int> rarities;
+  std::set<std::string> words;
+  for (const UnoCollecion& card : cards) {
+    rarities.insert(static_cast<int>(card.Rare));
+    words.insert(card.SaveWord);
+    EXPECT_FALSE(card.name.empty());
+    EXPECT_FALSE(card.more.empty());
+    EXPECT_GT(card.cost, 0) << card.name;
+  }
+  EXPECT_EQ(rarities.size(), 6u);
+  EXPECT_EQ(words.size(), cards.size()) << "two cards would share one saved count";
+  for (const CardItem& item : CardItems()) EXPECT_TRUE(words.count(item.saveWord)) << item.saveWord;
+}
+
+TEST(DeliveryHome, EveryCardOfTheCatalogueHasACellInTheList) {
+  Home home;
+  home.OpenPhoneApp("CardsApp");
+  home.world.Frame();
+  auto cells = home.world.scene().FindObjectsOfType<ListCard>();
+  ASSERT_EQ(cells.size(), CollectionCards().size());
+  std::set<int> numbers;
+  for (ListCard* cell : cells) numbers.insert(cell->MyNumber);
+  EXPECT_EQ(numbers.size(), cells.size());
+  EXPECT_EQ(*numbers.begin(), 0);
+  EXPECT_EQ(home.Find("Canvas/Phone/Screen/Apps/CardsApp/ListPanel/View/Content/SeeCardMore(0)")
+                ->GetComponent<ListCard>()
+                ->MyNumber,
+            0);
+}
+
+TEST(DeliveryHome, FirstBoxFliesInThroughTheWindowAndDealsThreeCards) {
+  Home home;
+  EXPECT_TRUE(home.Find("Canvas/DronHint")->activeInHierarchy());
+  home.world.Tap("Canvas/ChangeWnidow");
+  EXPECT_TRUE(home.Find("Overlay/DronCam")->activeSelf());
+  EXPECT_FALSE(home.Find("Canvas/RoomControls")->activeSelf());
+  home.world.Advance(2.2);
+  EXPECT_FALSE(home.Find("Overlay/DronCam")->activeSelf());
+  EXPECT_TRUE(home.Find("Canvas/RoomControls")->activeSelf());
+  EXPECT_FALSE(home.Find("Canvas/DronHint")->activeInHierarchy());
+
+  home.world.Tap("BOX(Clone)/Model/BoxCanvas/BoxPanel/SetActive_bool");
+  int copies = 0;
+  for (const UnoCollecion& card : home.Cards()->uCollection) copies += card.isOwn;
+  EXPECT_EQ(copies, kBoxSlots);
+  home.world.Advance(3);
+  EXPECT_LT(home.Find("World/RoomLight")->GetComponent<Light>()->intensity, 0.2f);
+
+  home.world.Tap("BOX(Clone)/Model/BoxCanvas/BoxPanel/Destroy_Myself");
+  EXPECT_EQ(home.world.prefs().GetInt("isDelivery"), -1);
+  home.world.Advance(3.1);
+  EXPECT_EQ(home.world.scene().FindObjectOfType<BOX>(true), nullptr);
+  EXPECT_GT(home.Find("World/RoomLight")->GetComponent<Light>()->intensity, 2.9f);
+
+  // Opening the window again only opens it: nothing more has arrived.
+  home.world.Tap("Canvas/ChangeWnidow");
+  home.world.Advance(2.2);
+  EXPECT_EQ(home.world.scene().FindObjectOfType<BOX>(true), nullptr);
+}
+
+TEST(DeliveryHome, ReopeningTheWindowBeforeTheBoxIsTakenDropsNoSecondBox) {
+  Home home;
+  home.world.Tap("Canvas/ChangeWnidow");
+  home.world.Advance(2.2);
+  home.world.Tap("Canvas/ChangeWnidow");
+  home.world.Advance(2.2);
+  EXPECT_EQ(home.world.scene().FindObjectsOfType<BOX>(true).size(), 1u);
+}
+
+TEST(DeliveryHome, PhoneHoldsTheAppsTheOtherPartsFill) {
+  Home home;
+  home.OpenPhoneApp("DeliveryApp");
+  EXPECT_TRUE(home.Find("Canvas/Phone/Screen/Apps/DeliveryApp/choice")->activeSelf());
+  EXPECT_NE(home.Find("Canvas/Phone/Screen/Apps/DeliveryApp/Button_skip/ShowRewardedAdZeLv"), nullptr);
+  home.world.Tap("Canvas/Phone/Screen/Menu/ChangePanel(TasksApp)");
+  EXPECT_TRUE(home.Find("Canvas/Phone/Screen/Apps/TasksApp")->activeSelf());
+  EXPECT_FALSE(home.Find("Canvas/Phone/Screen/Apps/DeliveryApp")->activeSelf());
+  home.world.Tap("Canvas/Phone/Screen/PutTele");
+  home.world.Advance(0.5);
+  EXPECT_FALSE(home.Find("Canvas/Phone/Screen")->activeSelf());
+}
