@@ -17,7 +17,9 @@ const Text* LabelOf(const GameObject& control) {
   return control.GetComponent<Text>();
 }
 
-bool Tappable(const GameObject& obj) { return obj.GetComponent<Selectable>() || obj.GetComponent<Collider>(); }
+bool Tappable(const GameObject& obj) {
+  return obj.GetComponent<Selectable>() || obj.GetComponent<Collider>();
+}
 }  // namespace
 
 std::string OneLine(const std::string& text) {
@@ -122,7 +124,8 @@ int HeadlessDriver::Run(const ParsedScript& script, std::ostream& err) {
 
 std::string HeadlessDriver::LoadAsTravel(const std::string& nameOrIndex) {
   double number;
-  int index = ParseNumber(nameOrIndex, number) ? static_cast<int>(number) : runtime_.SceneIndexOf(nameOrIndex);
+  int index =
+      ParseNumber(nameOrIndex, number) ? static_cast<int>(number) : runtime_.SceneIndexOf(nameOrIndex);
   if (runtime_.SceneNameOf(index).empty()) return "no scene " + nameOrIndex;
   runtime_.LoadSceneAsync(index);
   Frame();  // the load completes and the new scene starts
@@ -140,7 +143,8 @@ std::string HeadlessDriver::FindControl(const std::string& target, GameObject*& 
     if (!matches) continue;
     (IsUiVisible(*obj) ? visible : hidden).push_back(obj.get());
   }
-  if (visible.empty()) return hidden.empty() ? "nothing to tap named \"" + target + "\"" : "\"" + target + "\" is hidden";
+  if (visible.empty())
+    return hidden.empty() ? "nothing to tap named \"" + target + "\"" : "\"" + target + "\" is hidden";
   if (visible.size() > 1) {
     std::string paths;
     for (GameObject* obj : visible) paths += " " + obj->Path();
@@ -163,6 +167,15 @@ std::string HeadlessDriver::Tap(const std::string& target) {
     else
       return "\"" + target + "\" is not a button";
   } else {
+    // As in the window, a tap on an object is also the pointer going down over it, for the
+    // components that read the pointer and cast their own ray.
+    if (Camera* camera = Camera::Main(*scene())) {
+      const auto* collider = obj->GetComponent<Collider>();
+      Vector3 centre =
+          collider ? (collider->WorldMin() + collider->WorldMax()) * 0.5f : obj->transform.position();
+      runtime_.input.mousePosition = camera->WorldToScreenPoint(centre);
+      runtime_.input.mouseDown[0] = true;
+    }
     runtime_.QueueObjectTap(obj);
   }
   Frame();
@@ -300,7 +313,8 @@ std::string HeadlessDriver::ExpectActive(const std::string& path, const std::str
 std::string HeadlessDriver::ExpectShown(const std::string& text) {
   if (!scene()) return "no scene is loaded";
   for (GameObject* obj : UiDrawOrder(*scene()))
-    if (auto* label = obj->GetComponent<Text>(); label && label->enabled && label->text == text && IsUiVisible(*obj))
+    if (auto* label = obj->GetComponent<Text>();
+        label && label->enabled && label->text == text && IsUiVisible(*obj))
       return "";
   return "no visible label shows \"" + OneLine(text) + "\"";
 }

@@ -55,3 +55,10 @@ void AddPhoneApps(SceneKit& kit);
 void AddRewardsHome(SceneKit& kit);
 // The advert that spins the shop's prize wheel (after AddShopCounter).
 void AddRewardsShop(SceneKit& kit);
+
+// Conversations and quests in the shop: the assistant's conversation, the dialogue window, the job quest
+// with its door and button, the test quest (after AddShopEntrance and AddShopCounter: it talks through
+// their assistant and returns to their first tab).
+void AddStoryShop(SceneKit& kit);
+// The street's passer-by: random lines and a conversation in its own dialogue window.
+void AddStoryStreet(SceneKit& kit);

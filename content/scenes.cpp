@@ -38,6 +38,7 @@ void BuildStreet(Scene& scene) {
   TravelButton(kit, "GoHome", "Домой");
   TravelButton(kit, "GoPod", "В метро");
   AddStreet(kit);
+  AddStoryStreet(kit);
 }
 
 void BuildShop(Scene& scene) {
@@ -46,6 +47,7 @@ void BuildShop(Scene& scene) {
   AddShopCounter(kit);
   AddShopEntrance(kit);
   AddRewardsShop(kit);
+  AddStoryShop(kit);
 }
 
 void BuildShopJob(Scene& scene) {

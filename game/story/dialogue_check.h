@@ -14,9 +14,12 @@ struct DialogueFinding {
   std::string message;
 };
 
+// Entries of the dialogue window's list: the character's line and up to seven answers.
+inline constexpr int kDialogueWindowEntries = 8;
+
 struct DialogueCheckOptions {
   std::vector<std::string> quests = {"TestQuest", "get_job"};  // the quests the game keeps
-  int pool = 8;  // entries of the window's list: the character's line takes one, answers the rest
+  int pool = kDialogueWindowEntries;  // the character's line takes one entry, answers the rest
 };
 
 std::vector<DialogueFinding> CheckDialogue(const std::vector<DialogueFile::Dialogue>& node,

@@ -27,6 +27,7 @@ TEST(StreetScenes, MaskFromHomeOpensTheShopDoorAndTheMovesReachEveryScene) {
   EXPECT_EQ(world.prefs().GetInt("isMask"), 1);
   EXPECT_TRUE(world.scene().Find("Overlay/MaskPanel")->activeSelf());
 
+  world.prefs().SetInt("get_job_value", 1);  // hired: the way to the shop job is open
   world.LoadGameScene("Street");
   TapObject(world, "GoShop");
   world.Advance(1.5);
