@@ -29,7 +29,8 @@ void Log::Write(LogLevel level, std::string_view message) {
   lines_.emplace_back(message);
   if (lines_.size() > kKeptLines) lines_.pop_front();
   std::string line = std::string("[") + LevelName(level) + "] " + std::string(message);
-  if (echo_) std::cerr << line << '\n';
+  // Standard error carries the problems; the file keeps every line.
+  if (echo_ && level != LogLevel::Info) std::cerr << line << '\n';
   if (file_.is_open()) {
     file_ << line << '\n';
     if (level != LogLevel::Info) file_.flush();  // a problem reaches the disk even if the game dies next

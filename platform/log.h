@@ -9,7 +9,7 @@ enum class LogLevel { Info, Warning, Error };
 
 class Log {
  public:
-  // Where lines go besides standard error; empty path means no file.
+  // The file that keeps every line; warnings and errors also go to standard error.
   void OpenFile(const std::string& path);
   void Write(LogLevel level, std::string_view message);
   void SetEcho(bool toStderr) { echo_ = toStderr; }
