@@ -69,17 +69,14 @@ void Parametrs::Note() {
   if (eatSlider) eatSlider->SetValue(static_cast<float>(eat));
   if (Ilife) Ilife->color = NeedColor(life, max_life);
   if (Ieat) Ieat->color = NeedColor(eat, max_eat);
-  auto show = [](Text* label, const std::string& text) {
-    if (label) label->text = text;
-  };
-  show(daysDisplay, std::to_string(days));
-  show(year_Display, std::to_string(year));
-  show(skill_Display, Point::SetPoints(std::to_string(lvl_of_skill)));
-  show(lifeDisplay, std::to_string(life));
-  show(eatDisplay, std::to_string(eat));
-  show(smileDisplay, std::to_string(smile));
-  show(diamondsDisplay, Point::SetPoints(std::to_string(diamonds)));
-  show(moneyDisplay, Point::SetPoints(std::to_string(money)));
+  SetText(daysDisplay, std::to_string(days));
+  SetText(year_Display, std::to_string(year));
+  SetText(skill_Display, Point::SetPoints(std::to_string(lvl_of_skill)));
+  SetText(lifeDisplay, std::to_string(life));
+  SetText(eatDisplay, std::to_string(eat));
+  SetText(smileDisplay, std::to_string(smile));
+  SetText(diamondsDisplay, Point::SetPoints(std::to_string(diamonds)));
+  SetText(moneyDisplay, Point::SetPoints(std::to_string(money)));
 }
 
 void Parametrs::Save() {
