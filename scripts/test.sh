@@ -13,7 +13,8 @@ if ! bash scripts/fuzz-dialogue.sh 60 > build/fuzz-dialogue.log 2>&1; then
 fi
 echo "fuzzing the conversation reader: 60 s, no fault"
 # Root writes through read-only files, so the read-only save cases run as an ordinary user too.
-if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null; then
-  setpriv --reuid=65534 --regid=65534 --clear-groups build/tests_platform --gtest_filter='ReadOnlySave.*' --gtest_brief=1
+as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && as_user test -x build/tests_platform; then
+  as_user build/tests_platform --gtest_filter='ReadOnlySave.*' --gtest_brief=1
 fi
 ctest --test-dir build -j"$(nproc)" --output-on-failure
