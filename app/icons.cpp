@@ -76,8 +76,8 @@ void Apple(const Frame& f, Color body) {
 void Heart(const Frame& f, Color body) {
   f.Circle(0.31f, 0.37f, 0.21f, body);
   f.Circle(0.69f, 0.37f, 0.21f, body);
-  f.Poly({{0.105f, 0.44f}, {0.895f, 0.44f}, {0.5f, 0.88f}}, body);
-  f.Poly({{0.31f, 0.2f}, {0.69f, 0.2f}, {0.85f, 0.45f}, {0.15f, 0.45f}}, body);
+  // The point's sides leave the lobes where they are tangent to them.
+  f.Poly({{0.1565f, 0.5134f}, {0.31f, 0.37f}, {0.5f, 0.3f}, {0.69f, 0.37f}, {0.8435f, 0.5134f}, {0.5f, 0.88f}}, body);
   f.Ellipse(0.28f, 0.32f, 0.08f, 0.05f, -40, WithAlpha(kWhite, 0.5f));
 }
 

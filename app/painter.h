@@ -4,6 +4,7 @@
 // an affine placement (for turned UI elements) applies to every shape until it is changed.
 #include <SDL.h>
 
+#include <map>
 #include <span>
 #include <vector>
 
@@ -27,7 +28,12 @@ SDL_Color ToSdl(Color c);
 class Painter {
  public:
   explicit Painter(SDL_Renderer* renderer);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
   SDL_Renderer* renderer() const { return renderer_; }
+  // Forgets the round shapes not drawn since the last call.
+  void EndFrame();
 
   void SetPlacement(const Placement& p) { placement_ = p; }
   const Placement& placement() const { return placement_; }
@@ -49,6 +55,16 @@ class Painter {
 
  private:
   void Submit();
+  void Convex(std::span<const SDL_FPoint> corners, const std::vector<bool>& softEdge, Color c);
+  // A white disc with a soft rim at a radius in output pixels; upright circles and round corners are
+  // copied from it, which a software renderer does far faster than it fills triangles.
+  SDL_Texture* Disc(int pixelRadius);
+  void CopyDisc(SDL_FPoint centre, float radius, Color c, int quarter);
+  struct DiscTexture {
+    SDL_Texture* texture = nullptr;
+    bool used = true;
+  };
+  std::map<int, DiscTexture> discs_;
   SDL_Renderer* renderer_;
   Placement placement_;
   bool softEdges_ = true;

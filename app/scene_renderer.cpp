@@ -45,6 +45,7 @@ void SceneRenderer::Draw(Runtime& runtime, double dt) {
   }
   text_.EndFrame();
   sprites_.EndFrame();
+  painter_.EndFrame();
 }
 
 std::string SaveScreenshot(Runtime& runtime, const std::string& path) {
