@@ -186,12 +186,12 @@ SoundKind KindOfClip(const std::string& clipName) {
     return std::any_of(words.begin(), words.end(), [&name](const char* w) { return name.find(w) != std::string::npos; });
   };
   if (name.rfind("music", 0) == 0) return SoundKind::Music;
+  if (has({"window", "okno"})) return SoundKind::Window;
   // The prize comes before the wheel, so "weel_win" is the win and "weel_click" the click.
   if (has({"prize", "priz", "win", "reward", "fanfare", "bonus"})) return SoundKind::Prize;
   if (has({"wheel", "weel", "tick", "spin"})) return SoundKind::WheelClick;
   if (has({"cash", "kassa", "coin", "money", "buy", "pay", "kupi"})) return SoundKind::Cash;
   if (has({"refus", "deny", "denied", "error", "fail", "wrong", "otkaz", "nope", "nelzya"})) return SoundKind::Refusal;
-  if (has({"window", "okno"})) return SoundKind::Window;
   if (has({"eat", "food", "shava", "shaverma", "nom", "chew", "eda", "ramen", "bite"})) return SoundKind::Eating;
   if (has({"pshh", "phhh", "whoosh", "swipe", "slide", "flip", "fly", "dron", "transfer", "door"}))
     return SoundKind::Whoosh;

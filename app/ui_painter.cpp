@@ -204,7 +204,7 @@ class UiPass {
     body.w *= Clamp(image.fillAmount, 0, 1);
     float radius = Radius(rect, control, slider || fillOf);
     if (fillOf && body.w < radius * 2) radius = body.w / 2;
-    if (!fillOf) Shadow(rect, radius, alpha);
+    if (!fillOf && !slider) Shadow(rect, radius, alpha);
 
     if (control) {
       Color face = node.disabled ? Mix(color, Color{0.72f, 0.72f, 0.75f, alpha}, 0.65f) : color;

@@ -179,14 +179,14 @@ class WorldPass {
       Body body(*item.object);
       if (mesh->shape == MeshShape::Quad) continue;
       std::vector<SDL_FPoint> pts;
-      // The footprint, pushed away from the light and spread a little.
-      Vector3 push{0.18f * std::abs(body.scale.y), 0, 0.12f * std::abs(body.scale.y)};
+      // The footprint, spread around the base and pushed to the side away from the light.
+      Vector3 push{0.3f * std::abs(body.scale.y), 0, -0.1f * std::abs(body.scale.y)};
       bool inFront = true;
       for (int i = 0; i < 12 && inFront; ++i) {
         float a = static_cast<float>(i) / 12 * 6.2832f;
-        Vector3 local = mesh->shape == MeshShape::Box ? Vector3{std::clamp(std::cos(a) * 0.75f, -0.55f, 0.55f), -0.5f,
-                                                                std::clamp(std::sin(a) * 0.75f, -0.55f, 0.55f)}
-                                                      : Vector3{std::cos(a) * 0.5f, -0.5f, std::sin(a) * 0.5f};
+        Vector3 local = mesh->shape == MeshShape::Box ? Vector3{std::clamp(std::cos(a) * 0.8f, -0.62f, 0.62f), -0.5f,
+                                                                std::clamp(std::sin(a) * 0.8f, -0.62f, 0.62f)}
+                                                      : Vector3{std::cos(a) * 0.6f, -0.5f, std::sin(a) * 0.6f};
         Vector3 p = body.At(local) + push;
         inFront = view_.InFront(p);
         pts.push_back(view_.Project(p));
