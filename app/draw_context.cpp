@@ -31,9 +31,10 @@ void DrawMovingPicture(DrawContext& ctx, const SDL_FPoint quad[4], const std::st
   const int bands = 6;
   for (int i = 0; i < bands; ++i) {
     float v0 = static_cast<float>(i) / bands, v1 = static_cast<float>(i + 1) / bands;
-    Color c = Hue(seed + 0.05f * static_cast<float>(i) + 0.03f * std::sin(t * 0.9f + static_cast<float>(i)), 0.45f,
-                  0.55f + 0.35f * v0);
-    SDL_FPoint pts[4] = {Bilinear(quad, 0, v0), Bilinear(quad, 1, v0), Bilinear(quad, 1, v1), Bilinear(quad, 0, v1)};
+    Color c = Hue(seed + 0.05f * static_cast<float>(i) + 0.03f * std::sin(t * 0.9f + static_cast<float>(i)),
+                  0.45f, 0.55f + 0.35f * v0);
+    SDL_FPoint pts[4] = {Bilinear(quad, 0, v0), Bilinear(quad, 1, v0), Bilinear(quad, 1, v1),
+                         Bilinear(quad, 0, v1)};
     ctx.painter.FillConvex(pts, c);
   }
   // A hill rolling by and a ball bouncing over it.
@@ -44,7 +45,8 @@ void DrawMovingPicture(DrawContext& ctx, const SDL_FPoint quad[4], const std::st
                          Bilinear(quad, u0, 1)};
     ctx.painter.FillConvex(pts, Hue(seed + 0.33f, 0.55f, 0.6f));
   }
-  float u = 0.5f + 0.32f * std::sin(t * 1.3f + seed * 9), v = 0.5f - 0.28f * std::abs(std::sin(t * 2.6f + seed * 4));
+  float u = 0.5f + 0.32f * std::sin(t * 1.3f + seed * 9),
+        v = 0.5f - 0.28f * std::abs(std::sin(t * 2.6f + seed * 4));
   SDL_FPoint centre = Bilinear(quad, u, v);
   SDL_FPoint left = Bilinear(quad, 0, 0.5f), right = Bilinear(quad, 1, 0.5f);
   float width = std::hypot(right.x - left.x, right.y - left.y);

@@ -11,7 +11,9 @@ namespace {
 constexpr const char* kFontFolders[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
                                         "/usr/share/fonts/TTF", "/usr/local/share/fonts"};
 
-int Clamped(int size) { return std::clamp(size, 4, 400); }
+int Clamped(int size) {
+  return std::clamp(size, 4, 400);
+}
 }  // namespace
 
 std::shared_ptr<FontBook> FontBook::Open() {
@@ -24,12 +26,13 @@ std::shared_ptr<FontBook> FontBook::Open() {
       LogWarning(std::string("fonts: SDL_ttf does not start: ") + TTF_GetError());
       return nullptr;
     }
-    auto book = std::make_shared<FontBook>(regular.string(),
-                                           std::filesystem::exists(bold, ec) ? bold.string() : regular.string());
+    auto book = std::make_shared<FontBook>(
+        regular.string(), std::filesystem::exists(bold, ec) ? bold.string() : regular.string());
     if (!book->Get(24, false)) return nullptr;
     return book;
   }
-  LogWarning("fonts: DejaVu Sans is not installed (fonts-dejavu-core); labels are measured with fixed metrics");
+  LogWarning(
+      "fonts: DejaVu Sans is not installed (fonts-dejavu-core); labels are measured with fixed metrics");
   return nullptr;
 }
 
@@ -47,7 +50,9 @@ TTF_Font* FontBook::Get(int pixelSize, bool bold) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), key.first);
-  if (!font) LogWarning(std::string("fonts: cannot open ") + (bold ? boldPath_ : regularPath_) + ": " + TTF_GetError());
+  if (!font)
+    LogWarning(std::string("fonts: cannot open ") + (bold ? boldPath_ : regularPath_) + ": " +
+               TTF_GetError());
   fonts_[key] = font;
   return font;
 }
@@ -70,14 +75,16 @@ std::vector<std::string> FontBook::Lines(std::string_view text, int size, bool b
   size_t start = 0;
   while (true) {
     size_t end = text.find('\n', start);
-    std::string_view para = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view para =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     // Greedy word wrap: a word that does not fit on its own keeps a line to itself.
     std::string line;
     bool first = true;
     size_t pos = 0;
     while (pos <= para.size()) {
       size_t space = para.find(' ', pos);
-      std::string_view word = para.substr(pos, space == std::string_view::npos ? std::string_view::npos : space - pos);
+      std::string_view word =
+          para.substr(pos, space == std::string_view::npos ? std::string_view::npos : space - pos);
       std::string candidate = first ? std::string(word) : line + " " + std::string(word);
       if (!first && wrapWidth > 0 && !line.empty() && Width(candidate, size, bold) > wrapWidth) {
         lines.push_back(line);
@@ -97,8 +104,8 @@ std::vector<std::string> FontBook::Lines(std::string_view text, int size, bool b
 }
 
 Vector2 FontTextMeasurer::Measure(std::string_view text, int fontSize, float wrapWidth, bool bold) const {
-  std::string key = std::to_string(fontSize) + (bold ? "b" : "r") + std::to_string(std::lround(wrapWidth * 16)) +
-                    "|" + std::string(text);
+  std::string key = std::to_string(fontSize) + (bold ? "b" : "r") +
+                    std::to_string(std::lround(wrapWidth * 16)) + "|" + std::string(text);
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
   float widest = 0;
   auto lines = fonts_->Lines(text, fontSize, bold, wrapWidth);
@@ -116,6 +123,7 @@ std::unique_ptr<TextMeasurer> MakeTextMeasurer() {
 }
 
 std::shared_ptr<FontBook> FontsFor(const Runtime& runtime) {
-  if (auto* measurer = dynamic_cast<const FontTextMeasurer*>(&runtime.textMeasurer())) return measurer->fonts();
+  if (auto* measurer = dynamic_cast<const FontTextMeasurer*>(&runtime.textMeasurer()))
+    return measurer->fonts();
   return FontBook::Open();
 }

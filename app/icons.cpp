@@ -77,7 +77,9 @@ void Heart(const Frame& f, Color body) {
   f.Circle(0.31f, 0.37f, 0.21f, body);
   f.Circle(0.69f, 0.37f, 0.21f, body);
   // The point's sides leave the lobes where they are tangent to them.
-  f.Poly({{0.1565f, 0.5134f}, {0.31f, 0.37f}, {0.5f, 0.3f}, {0.69f, 0.37f}, {0.8435f, 0.5134f}, {0.5f, 0.88f}}, body);
+  f.Poly(
+      {{0.1565f, 0.5134f}, {0.31f, 0.37f}, {0.5f, 0.3f}, {0.69f, 0.37f}, {0.8435f, 0.5134f}, {0.5f, 0.88f}},
+      body);
   f.Ellipse(0.28f, 0.32f, 0.08f, 0.05f, -40, WithAlpha(kWhite, 0.5f));
 }
 
@@ -97,7 +99,8 @@ void Star(const Frame& f, Color body) {
   for (int i = 0; i < 5; ++i) {
     float a = (-90 + 72 * static_cast<float>(i)) * kPi / 180;
     SDL_FPoint tip{0.5f + std::cos(a) * 0.46f, 0.54f + std::sin(a) * 0.46f};
-    f.Poly({tip, inner[static_cast<size_t>(i)], {0.5f, 0.54f}, inner[static_cast<size_t>((i + 4) % 5)]}, body);
+    f.Poly({tip, inner[static_cast<size_t>(i)], {0.5f, 0.54f}, inner[static_cast<size_t>((i + 4) % 5)]},
+           body);
   }
 }
 
@@ -222,10 +225,14 @@ std::string Lower(const std::string& s) {
   return out;
 }
 
-bool IsWhite(Color c) { return c.r > 0.99f && c.g > 0.99f && c.b > 0.99f; }
+bool IsWhite(Color c) {
+  return c.r > 0.99f && c.g > 0.99f && c.b > 0.99f;
+}
 }  // namespace
 
-bool HasIcon(const std::string& name) { return Icons().count(Lower(name)) > 0; }
+bool HasIcon(const std::string& name) {
+  return Icons().count(Lower(name)) > 0;
+}
 
 void DrawIcon(Painter& painter, const std::string& name, SDL_FRect box, Color tint) {
   // Icons keep their proportions: the largest centred square.

@@ -7,18 +7,23 @@
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-int CircleSegments(float radius) { return std::clamp(static_cast<int>(radius * 0.8f), 12, 72); }
+int CircleSegments(float radius) {
+  return std::clamp(static_cast<int>(radius * 0.8f), 12, 72);
+}
 }  // namespace
 
 Placement Placement::Turned(float degrees, SDL_FPoint pivot) const {
   float r = degrees * kPi / 180.0f, cs = std::cos(r), sn = std::sin(r);
   // Rotation about the pivot in the element's own frame, then this placement.
-  Placement turn{cs, sn, -sn, cs, pivot.x - cs * pivot.x + sn * pivot.y, pivot.y - sn * pivot.x - cs * pivot.y};
-  return {a * turn.a + c * turn.b, b * turn.a + d * turn.b, a * turn.c + c * turn.d, b * turn.c + d * turn.d,
-          a * turn.tx + c * turn.ty + tx, b * turn.tx + d * turn.ty + ty};
+  Placement turn{
+      cs, sn, -sn, cs, pivot.x - cs * pivot.x + sn * pivot.y, pivot.y - sn * pivot.x - cs * pivot.y};
+  return {a * turn.a + c * turn.b, b * turn.a + d * turn.b,        a * turn.c + c * turn.d,
+          b * turn.c + d * turn.d, a * turn.tx + c * turn.ty + tx, b * turn.tx + d * turn.ty + ty};
 }
 
-float Placement::angleDegrees() const { return std::atan2(b, a) * 180.0f / kPi; }
+float Placement::angleDegrees() const {
+  return std::atan2(b, a) * 180.0f / kPi;
+}
 
 Color Shade(Color c, float k) {
   if (k >= 1) {
@@ -32,7 +37,9 @@ Color Mix(Color a, Color b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+Color WithAlpha(Color c, float alpha) {
+  return {c.r, c.g, c.b, alpha};
+}
 
 SDL_Color ToSdl(Color c) {
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp(v, 0, 1) * 255)); };
@@ -119,8 +126,8 @@ void Painter::Clear(Color c) {
 
 void Painter::Submit() {
   if (!indices_.empty())
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
   vertices_.clear();
   indices_.clear();
 }
@@ -187,7 +194,8 @@ void Painter::Convex(std::span<const SDL_FPoint> corners, const std::vector<bool
       SDL_FPoint normal{-dy / len * outward, dx / len * outward};
       int pieces = std::max(1, static_cast<int>(std::ceil(len / 24)));
       for (int k = 0; k < pieces; ++k) {
-        float t0 = static_cast<float>(k) / static_cast<float>(pieces), t1 = static_cast<float>(k + 1) / static_cast<float>(pieces);
+        float t0 = static_cast<float>(k) / static_cast<float>(pieces),
+              t1 = static_cast<float>(k + 1) / static_cast<float>(pieces);
         SDL_FPoint p0{a.x + dx * t0, a.y + dy * t0}, p1{a.x + dx * t1, a.y + dy * t1};
         int v = static_cast<int>(vertices_.size());
         vertices_.push_back({p0, solid, {0, 0}});
@@ -268,7 +276,8 @@ void Painter::Line(SDL_FPoint from, SDL_FPoint to, float width, Color c) {
   float dx = to.x - from.x, dy = to.y - from.y, len = std::sqrt(dx * dx + dy * dy);
   if (len < 1e-4f) return;
   float nx = -dy / len * width / 2, ny = dx / len * width / 2;
-  SDL_FPoint pts[4] = {{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}};
+  SDL_FPoint pts[4] = {
+      {from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}};
   FillConvex(pts, c);
 }
 

@@ -20,8 +20,8 @@ struct Placement {
   float angleDegrees() const;
 };
 
-Color Shade(Color c, float k);            // lighter (k > 1) or darker (k < 1), alpha kept
-Color Mix(Color a, Color b, float t);     // a to b
+Color Shade(Color c, float k);         // lighter (k > 1) or darker (k < 1), alpha kept
+Color Mix(Color a, Color b, float t);  // a to b
 Color WithAlpha(Color c, float alpha);
 SDL_Color ToSdl(Color c);
 

@@ -12,7 +12,9 @@ ScrollRect* ScrollAround(GameObject& obj) {
   return nullptr;
 }
 
-Vector2 InputPoint(SDL_FPoint p) { return ToCanvas(p); }
+Vector2 InputPoint(SDL_FPoint p) {
+  return ToCanvas(p);
+}
 }  // namespace
 
 void PointerInput::Handle(const SDL_Event& e) {
@@ -36,7 +38,8 @@ void PointerInput::Handle(const SDL_Event& e) {
     case SDL_FINGERDOWN: {
       SDL_FPoint p{e.tfinger.x * kReferenceWidth, e.tfinger.y * kReferenceHeight};
       int index = 0;
-      while (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.touch.fingerId == index; }))
+      while (std::any_of(fingers_.begin(), fingers_.end(),
+                         [&](const Finger& f) { return f.touch.fingerId == index; }))
         ++index;
       // The first finger also works the mouse, as phones report it.
       if (fingers_.empty()) MouseButton(0, true, p);

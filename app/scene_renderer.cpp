@@ -8,6 +8,7 @@
 
 namespace {
 constexpr float kSceneFadeSeconds = 0.4f;
+constexpr Color kLetterbox{0.12f, 0.12f, 0.14f, 1};
 
 const GameObject* FirstObject(const Scene& scene) {
   return scene.Objects().empty() ? nullptr : scene.Objects().front().get();
@@ -19,7 +20,9 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontBook> f
 
 void SceneRenderer::Draw(Runtime& runtime, double dt) {
   painter_.SetPlacement({});
-  painter_.Clear(ui::palette::kBackground);
+  // Bars where the window's shape differs from the canvas, then the canvas itself.
+  painter_.Clear(kLetterbox);
+  painter_.FillRect({0, 0, kReferenceWidth, kReferenceHeight}, ui::palette::kBackground);
   Scene* scene = runtime.activeScene();
   if (!scene) return;
 

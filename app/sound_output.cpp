@@ -8,9 +8,13 @@
 
 namespace {
 constexpr int kChannels = 32;
-int MixVolume(float v) { return static_cast<int>(std::lround(Clamp(v, 0, 1) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+  return static_cast<int>(std::lround(Clamp(v, 0, 1) * MIX_MAX_VOLUME));
+}
 // Pitches are kept to steps of 0.05, so a fade of pitch does not make a sound per frame.
-int PitchStep(float pitch) { return static_cast<int>(std::lround(std::clamp(pitch, 0.25f, 4.0f) * 20)); }
+int PitchStep(float pitch) {
+  return static_cast<int>(std::lround(std::clamp(pitch, 0.25f, 4.0f) * 20));
+}
 }  // namespace
 
 SoundOutput::SoundOutput() {
@@ -37,7 +41,9 @@ SoundOutput::~SoundOutput() {
   if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SoundOutput::Playing() const { return open_ ? Mix_Playing(-1) : 0; }
+int SoundOutput::Playing() const {
+  return open_ ? Mix_Playing(-1) : 0;
+}
 
 Mix_Chunk* SoundOutput::Get(const std::string& clip, float pitch) {
   auto key = std::make_pair(clip, PitchStep(pitch));
@@ -93,7 +99,8 @@ void SoundOutput::KeepLoops(Scene* scene) {
   if (!scene) return;
   for (AudioSource* source : scene->FindObjectsOfType<AudioSource>()) {
     if (!source->enabled || !source->loop || !source->isPlaying()) continue;
-    bool known = std::any_of(loops_.begin(), loops_.end(), [source](const Loop& l) { return l.source.get() == source; });
+    bool known = std::any_of(loops_.begin(), loops_.end(),
+                             [source](const Loop& l) { return l.source.get() == source; });
     if (known) continue;
     int channel = Start(Get(source->clip->name, source->pitch), source->volume, true);
     if (channel >= 0) loops_.push_back({source, source->clip->name, source->pitch, channel});

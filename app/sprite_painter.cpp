@@ -14,8 +14,8 @@ SDL_Texture* SpritePainter::TextureOf(const SpriteRef& sprite) {
   SDL_Texture* texture = nullptr;
   size_t expected = static_cast<size_t>(sprite->width) * static_cast<size_t>(sprite->height) * 4;
   if (sprite->width > 0 && sprite->height > 0 && sprite->rgba.size() >= expected) {
-    texture = SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite->width,
-                                sprite->height);
+    texture = SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                sprite->width, sprite->height);
     if (texture) {
       SDL_UpdateTexture(texture, nullptr, sprite->rgba.data(), sprite->width * 4);
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -42,7 +42,8 @@ void SpritePainter::Draw(const SpriteRef& sprite, SDL_FRect box, Color tint) {
   } else {
     SDL_FPoint centre = place.Apply({box.x + box.w / 2, box.y + box.h / 2});
     SDL_FRect dst{centre.x - box.w / 2, centre.y - box.h / 2, box.w, box.h};
-    SDL_RenderCopyExF(painter_.renderer(), texture, nullptr, &dst, place.angleDegrees(), nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(painter_.renderer(), texture, nullptr, &dst, place.angleDegrees(), nullptr,
+                      SDL_FLIP_NONE);
   }
 }
 

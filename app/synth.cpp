@@ -34,8 +34,8 @@ float Envelope(float t, float attack, float decay) {
 }
 
 // A tone with a falling amplitude, optionally sliding in pitch, added at `start`.
-void Tone(Wave& w, float start, float length, float freq, float endFreq, float volume, float attack, float decay,
-          float brightness = 0) {
+void Tone(Wave& w, float start, float length, float freq, float endFreq, float volume, float attack,
+          float decay, float brightness = 0) {
   float phase = 0;
   size_t from = static_cast<size_t>(std::max(0.0f, start) * kSampleRate);
   size_t to = std::min(w.s.size(), static_cast<size_t>((start + length) * kSampleRate));
@@ -43,7 +43,8 @@ void Tone(Wave& w, float start, float length, float freq, float endFreq, float v
     float t = static_cast<float>(i - from) / kSampleRate;
     float f = freq + (endFreq - freq) * (t / length);
     phase += kTau * f / kSampleRate;
-    float v = std::sin(phase) + brightness * 0.5f * std::sin(2 * phase) + brightness * 0.25f * std::sin(3 * phase);
+    float v =
+        std::sin(phase) + brightness * 0.5f * std::sin(2 * phase) + brightness * 0.25f * std::sin(3 * phase);
     // A short release at the end keeps it free of clicks.
     float tail = std::min(1.0f, (length - t) / 0.01f);
     w.s[i] += v * volume * Envelope(t, attack, decay) * tail;
@@ -63,7 +64,9 @@ void NoiseBurst(Wave& w, float start, float length, float volume, float decay, f
   }
 }
 
-float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float Note(int semitonesFromA4) {
+  return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
 Wave Make(SoundKind kind, uint32_t seed) {
   switch (kind) {
@@ -105,7 +108,8 @@ Wave Make(SoundKind kind, uint32_t seed) {
       Wave w(1.1f);
       const int tune[] = {3, 7, 10, 15};
       for (int i = 0; i < 4; ++i)
-        Tone(w, 0.11f * static_cast<float>(i), 0.6f, Note(tune[i]), Note(tune[i]), 0.22f, 0.004f, 0.22f, 0.5f);
+        Tone(w, 0.11f * static_cast<float>(i), 0.6f, Note(tune[i]), Note(tune[i]), 0.22f, 0.004f, 0.22f,
+             0.5f);
       Tone(w, 0.44f, 0.66f, Note(22), Note(22), 0.18f, 0.004f, 0.3f, 0.3f);
       return w;
     }
@@ -113,7 +117,8 @@ Wave Make(SoundKind kind, uint32_t seed) {
       // Three crunchy bites.
       Wave w(0.6f);
       for (int i = 0; i < 3; ++i) {
-        NoiseBurst(w, 0.18f * static_cast<float>(i), 0.12f, 0.45f, 0.035f, 0.35f, seed + static_cast<uint32_t>(i));
+        NoiseBurst(w, 0.18f * static_cast<float>(i), 0.12f, 0.45f, 0.035f, 0.35f,
+                   seed + static_cast<uint32_t>(i));
         Tone(w, 0.18f * static_cast<float>(i), 0.08f, 140, 90, 0.2f, 0.002f, 0.03f);
       }
       return w;
@@ -177,13 +182,16 @@ std::string Lower(const std::string& s) {
   return out;
 }
 
-uint32_t Seed(const std::string& name) { return static_cast<uint32_t>(std::hash<std::string>{}(name)); }
+uint32_t Seed(const std::string& name) {
+  return static_cast<uint32_t>(std::hash<std::string>{}(name));
+}
 }  // namespace
 
 SoundKind KindOfClip(const std::string& clipName) {
   std::string name = Lower(clipName);
   auto has = [&name](std::initializer_list<const char*> words) {
-    return std::any_of(words.begin(), words.end(), [&name](const char* w) { return name.find(w) != std::string::npos; });
+    return std::any_of(words.begin(), words.end(),
+                       [&name](const char* w) { return name.find(w) != std::string::npos; });
   };
   if (name.rfind("music", 0) == 0) return SoundKind::Music;
   if (has({"window", "okno"})) return SoundKind::Window;
@@ -191,8 +199,10 @@ SoundKind KindOfClip(const std::string& clipName) {
   if (has({"prize", "priz", "win", "reward", "fanfare", "bonus"})) return SoundKind::Prize;
   if (has({"wheel", "weel", "tick", "spin"})) return SoundKind::WheelClick;
   if (has({"cash", "kassa", "coin", "money", "buy", "pay", "kupi"})) return SoundKind::Cash;
-  if (has({"refus", "deny", "denied", "error", "fail", "wrong", "otkaz", "nope", "nelzya"})) return SoundKind::Refusal;
-  if (has({"eat", "food", "shava", "shaverma", "nom", "chew", "eda", "ramen", "bite"})) return SoundKind::Eating;
+  if (has({"refus", "deny", "denied", "error", "fail", "wrong", "otkaz", "nope", "nelzya"}))
+    return SoundKind::Refusal;
+  if (has({"eat", "food", "shava", "shaverma", "nom", "chew", "eda", "ramen", "bite"}))
+    return SoundKind::Eating;
   if (has({"pshh", "phhh", "whoosh", "swipe", "slide", "flip", "fly", "dron", "transfer", "door"}))
     return SoundKind::Whoosh;
   if (has({"bell", "ding", "notify", "info", "message", "shop", "tv"})) return SoundKind::Bell;
@@ -212,7 +222,8 @@ std::vector<int16_t> SynthesizeMusic(const std::string& name, float pitch) {
   // Key, tempo and progression from the track's name.
   int root = -9 + static_cast<int>(seed % 7);  // around C4
   float bpm = 84 + static_cast<float>((seed >> 4) % 5) * 8;
-  static const std::array<std::array<int, 4>, 4> kProgressions{{{0, 7, 9, 5}, {0, 5, 7, 5}, {9, 5, 0, 7}, {0, 9, 5, 7}}};
+  static const std::array<std::array<int, 4>, 4> kProgressions{
+      {{0, 7, 9, 5}, {0, 5, 7, 5}, {9, 5, 0, 7}, {0, 9, 5, 7}}};
   const auto& chords = kProgressions[(seed >> 9) % kProgressions.size()];
   float beat = 60 / bpm;
   float bar = beat * 4;
@@ -227,13 +238,14 @@ std::vector<int16_t> SynthesizeMusic(const std::string& name, float pitch) {
     for (int note : {0, third, 7})
       Tone(w, start, bar, Note(chordRoot + note), Note(chordRoot + note), 0.05f, 0.25f, 2.5f, 0.2f);
     for (int k = 0; k < 4; ++k)
-      Tone(w, start + beat * static_cast<float>(k), beat * 0.9f, Note(chordRoot - 24), Note(chordRoot - 24), 0.16f,
-           0.01f, 0.25f, 0.4f);
+      Tone(w, start + beat * static_cast<float>(k), beat * 0.9f, Note(chordRoot - 24), Note(chordRoot - 24),
+           0.16f, 0.01f, 0.25f, 0.4f);
     const int arp[] = {0, third, 7, 12, 7, third, 12, 7};
     for (int k = 0; k < 8; ++k) {
       if (melodyChoice.Next() < -0.6f) continue;  // a rest now and then keeps it from droning
       int n = chordRoot + 12 + arp[k];
-      Tone(w, start + beat / 2 * static_cast<float>(k), beat * 0.5f, Note(n), Note(n), 0.07f, 0.004f, 0.12f, 0.3f);
+      Tone(w, start + beat / 2 * static_cast<float>(k), beat * 0.5f, Note(n), Note(n), 0.07f, 0.004f, 0.12f,
+           0.3f);
     }
   }
   return Stereo(AtPitch(w.s, pitch), 1.0f);

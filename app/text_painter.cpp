@@ -36,7 +36,8 @@ float TextPainter::LineWidth(const std::string& line, int size, bool bold) {
   return fonts_ ? fonts_->Width(line, size, bold) : 0;
 }
 
-void TextPainter::Draw(const std::string& text, SDL_FRect box, const Style& style, const Placement& placement) {
+void TextPainter::Draw(const std::string& text, SDL_FRect box, const Style& style,
+                       const Placement& placement) {
   if (!fonts_ || text.empty() || style.color.a <= 0.004f) return;
   // Lines are broken at the reference size, as the measurer breaks them; on a larger window they are
   // rendered at the window's pixel size so the glyphs stay sharp.

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
-SDL_FRect ScreenRect(const Rect& r) { return {r.x, kReferenceHeight - r.y - r.height, r.width, r.height}; }
-SDL_FPoint ToScreen(Vector2 p) { return {p.x, kReferenceHeight - p.y}; }
-Vector2 ToCanvas(SDL_FPoint p) { return {p.x, kReferenceHeight - p.y}; }
+SDL_FRect ScreenRect(const Rect& r) {
+  return {r.x, kReferenceHeight - r.y - r.height, r.width, r.height};
+}
+SDL_FPoint ToScreen(Vector2 p) {
+  return {p.x, kReferenceHeight - p.y};
+}
+Vector2 ToCanvas(SDL_FPoint p) {
+  return {p.x, kReferenceHeight - p.y};
+}
 
 namespace {
-float RowHeight(const SDL_FRect& control) { return std::clamp(control.h, 36.0f, 64.0f); }
+float RowHeight(const SDL_FRect& control) {
+  return std::clamp(control.h, 36.0f, 64.0f);
+}
 }  // namespace
 
 SDL_FRect DropdownListRect(const Dropdown& dropdown) {

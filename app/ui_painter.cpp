@@ -21,10 +21,13 @@ struct Node {
 };
 
 bool IsControl(const Selectable* s) {
-  return s && (dynamic_cast<const Button*>(s) || dynamic_cast<const Toggle*>(s) || dynamic_cast<const Dropdown*>(s));
+  return s && (dynamic_cast<const Button*>(s) || dynamic_cast<const Toggle*>(s) ||
+               dynamic_cast<const Dropdown*>(s));
 }
 
-bool FullScreen(SDL_FRect r) { return r.w >= kReferenceWidth - 1 || r.h >= kReferenceHeight - 1; }
+bool FullScreen(SDL_FRect r) {
+  return r.w >= kReferenceWidth - 1 || r.h >= kReferenceHeight - 1;
+}
 
 int CanvasOrder(const GameObject& obj) {
   const Transform* t = &obj.transform;
@@ -40,7 +43,8 @@ const Slider* SliderOfFill(const GameObject& obj) {
 
 class UiPass {
  public:
-  UiPass(DrawContext& ctx, UiMemory& memory, double dt) : ctx_(ctx), memory_(memory), dt_(static_cast<float>(dt)) {}
+  UiPass(DrawContext& ctx, UiMemory& memory, double dt)
+      : ctx_(ctx), memory_(memory), dt_(static_cast<float>(dt)) {}
 
   void Run(float dim) {
     memory_.topCover = 0;
@@ -100,8 +104,10 @@ class UiPass {
     }
     auto* sel = obj.GetComponent<Selectable>();
     if (IsControl(sel)) {
-      if (!sel->interactable) node.disabled = true;
-      else if (sel->pressed) dy += kPressDepth;
+      if (!sel->interactable)
+        node.disabled = true;
+      else if (sel->pressed)
+        dy += kPressDepth;
     }
     node.place = Moved(node.place, 0, dy);
     float angle = obj.transform.localEulerAngles.z;
@@ -152,13 +158,16 @@ class UiPass {
     ClipTo(obj);
     if (auto* image = obj.GetComponent<Image>(); image && image->enabled) DrawImage(obj, *image, rect, node);
     if (auto* video = obj.GetComponent<VideoPlayer>(); video && video->enabled && !video->clip.empty()) {
-      SDL_FPoint quad[4] = {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h},
+      SDL_FPoint quad[4] = {{rect.x, rect.y},
+                            {rect.x + rect.w, rect.y},
+                            {rect.x + rect.w, rect.y + rect.h},
                             {rect.x, rect.y + rect.h}};
       DrawMovingPicture(ctx_, quad, video->clip, video->isPlaying);
     }
     if (auto* label = obj.GetComponent<Text>(); label && label->enabled) DrawText(*label, rect, node);
     if (auto* scroll = obj.GetComponent<ScrollRect>(); scroll && scroll->content) scrolls_.push_back(scroll);
-    if (auto* drop = obj.GetComponent<Dropdown>(); drop && drop->expanded && drop->interactable) openLists_.push_back(drop);
+    if (auto* drop = obj.GetComponent<Dropdown>(); drop && drop->expanded && drop->interactable)
+      openLists_.push_back(drop);
   }
 
   float Radius(SDL_FRect r, bool control, bool pill) const {
@@ -169,8 +178,10 @@ class UiPass {
 
   void Shadow(SDL_FRect r, float radius, float alpha) {
     if (!ctx_.shadows() || FullScreen(r) || alpha < 0.8f || r.w < 12 || r.h < 12) return;
-    ctx_.painter.FillRoundRect({r.x - 3, r.y + 3, r.w + 6, r.h + 8}, radius + 4, WithAlpha(kShadowColor, 0.07f * alpha));
-    ctx_.painter.FillRoundRect({r.x - 1, r.y + 2, r.w + 2, r.h + 3}, radius + 1, WithAlpha(kShadowColor, 0.12f * alpha));
+    ctx_.painter.FillRoundRect({r.x - 3, r.y + 3, r.w + 6, r.h + 8}, radius + 4,
+                               WithAlpha(kShadowColor, 0.07f * alpha));
+    ctx_.painter.FillRoundRect({r.x - 1, r.y + 2, r.w + 2, r.h + 3}, radius + 1,
+                               WithAlpha(kShadowColor, 0.12f * alpha));
   }
 
   void DrawImage(const GameObject& obj, const Image& image, SDL_FRect rect, const Node& node) {
@@ -213,6 +224,9 @@ class UiPass {
       ctx_.painter.FillRoundRect({body.x, body.y + lip, body.w, body.h}, radius, Shade(face, 0.72f));
       ctx_.painter.FillRoundRect(body, radius, face);
     } else if (body.w > 0.5f) {
+      // A card standing on the screen: a slightly darker edge under it.
+      if (!slider && !fillOf && !FullScreen(rect) && alpha > 0.9f && rect.w > 60 && rect.h > 60)
+        ctx_.painter.FillRoundRect({body.x, body.y + 3, body.w, body.h}, radius, Shade(color, 0.84f));
       ctx_.painter.FillRoundRect(body, radius, color);
     }
 
@@ -253,8 +267,8 @@ class UiPass {
       style.wrap = false;
       style.alignment = TextAnchor::MiddleLeft;
       style.color = light;
-      ctx_.text.Draw(drop.options[static_cast<size_t>(drop.value())], {rect.x + 16, rect.y, rect.w - 56, rect.h}, style,
-                     ctx_.painter.placement());
+      ctx_.text.Draw(drop.options[static_cast<size_t>(drop.value())],
+                     {rect.x + 16, rect.y, rect.w - 56, rect.h}, style, ctx_.painter.placement());
     }
     float cx = rect.x + rect.w - 26, cy = rect.y + rect.h / 2, s = 7;
     float flip = drop.expanded ? -1.0f : 1.0f;
@@ -264,11 +278,13 @@ class UiPass {
 
   void OptionList(const Dropdown& drop) {
     SDL_FRect list = DropdownListRect(drop);
-    ctx_.painter.FillRoundRect({list.x - 2, list.y + 3, list.w + 4, list.h + 6}, 14, WithAlpha(kShadowColor, 0.16f));
+    ctx_.painter.FillRoundRect({list.x - 2, list.y + 3, list.w + 4, list.h + 6}, 14,
+                               WithAlpha(kShadowColor, 0.16f));
     ctx_.painter.FillRoundRect(list, 12, {1, 1, 1, 1});
     for (int i = 0; i < static_cast<int>(drop.options.size()); ++i) {
       SDL_FRect row = DropdownRowRect(drop, i);
-      if (i == drop.value()) ctx_.painter.FillRoundRect({row.x + 4, row.y + 3, row.w - 8, row.h - 6}, 9, {0.86f, 0.92f, 1, 1});
+      if (i == drop.value())
+        ctx_.painter.FillRoundRect({row.x + 4, row.y + 3, row.w - 8, row.h - 6}, 9, {0.86f, 0.92f, 1, 1});
       TextPainter::Style style;
       style.size = 20;
       style.wrap = false;
@@ -280,14 +296,16 @@ class UiPass {
 
   void ScrollIndicator(const ScrollRect& scroll) {
     if (!scroll.gameObject().activeInHierarchy() || !scroll.vertical) return;
-    RectTransform* view = scroll.viewport ? scroll.viewport : scroll.gameObject().GetComponent<RectTransform>();
+    RectTransform* view =
+        scroll.viewport ? scroll.viewport : scroll.gameObject().GetComponent<RectTransform>();
     if (!view) return;
     float viewH = view->size().y, contentH = scroll.content->size().y;
     if (contentH <= viewH + 1) return;
     SDL_FRect r = ScreenRect(view->CanvasRect());
     float barH = std::max(24.0f, r.h * viewH / contentH);
     float t = Clamp(scroll.content->anchoredPosition.y / (contentH - viewH), 0, 1);
-    ctx_.painter.FillRoundRect({r.x + r.w - 8, r.y + 4 + (r.h - 8 - barH) * t, 4, barH}, 2, {0.2f, 0.2f, 0.3f, 0.35f});
+    ctx_.painter.FillRoundRect({r.x + r.w - 8, r.y + 4 + (r.h - 8 - barH) * t, 4, barH}, 2,
+                               {0.2f, 0.2f, 0.3f, 0.35f});
   }
 
   void DrawText(const Text& label, SDL_FRect rect, const Node& node) {
@@ -310,4 +328,6 @@ class UiPass {
 };
 }  // namespace
 
-void DrawUi(DrawContext& ctx, UiMemory& memory, float dim, double dt) { UiPass(ctx, memory, dt).Run(dim); }
+void DrawUi(DrawContext& ctx, UiMemory& memory, float dim, double dt) {
+  UiPass(ctx, memory, dt).Run(dim);
+}

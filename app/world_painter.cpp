@@ -10,19 +10,27 @@
 
 namespace {
 constexpr float kNear = 0.05f;
-const Color kSkyTop{0.80f, 0.88f, 0.96f, 1};
-const Color kSkyLow{0.94f, 0.93f, 0.90f, 1};
-const Color kGroundNear{0.70f, 0.64f, 0.58f, 1};
-const Color kGroundFar{0.84f, 0.79f, 0.72f, 1};
+// A warm, neutral stage: light above the horizon, a floor below it; the scenes put their things on it.
+const Color kSkyTop{0.86f, 0.89f, 0.93f, 1};
+const Color kSkyLow{0.96f, 0.94f, 0.90f, 1};
+const Color kGroundFar{0.86f, 0.79f, 0.70f, 1};
+const Color kGroundNear{0.74f, 0.66f, 0.57f, 1};
+const Color kHorizon{0.70f, 0.62f, 0.54f, 1};
 const Color kShadow{0.1f, 0.08f, 0.12f, 0.2f};
 
-float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vector3 Mul(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+float Dot(Vector3 a, Vector3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vector3 Mul(Vector3 a, Vector3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 Vector3 Normalized(Vector3 v) {
   float l = v.Length();
   return l > 1e-6f ? v * (1 / l) : v;
 }
-float Luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+float Luminance(Color c) {
+  return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
 
 // Light falls from above, a little from the front left.
 const Vector3 kLightDir = Normalized({-0.3f, 0.8f, -0.5f});
@@ -61,7 +69,9 @@ struct View {
 struct Body {
   Vector3 position, scale, euler, lift;
   explicit Body(const GameObject& obj)
-      : position(obj.transform.position()), scale(obj.transform.lossyScale()), euler(obj.transform.eulerAngles()) {}
+      : position(obj.transform.position()),
+        scale(obj.transform.lossyScale()),
+        euler(obj.transform.eulerAngles()) {}
   Vector3 At(Vector3 local) const { return position + lift + RotateEuler(Mul(local, scale), euler); }
   Vector3 Turn(Vector3 dir) const { return Normalized(RotateEuler(dir, euler)); }
 };
@@ -85,9 +95,13 @@ std::array<Face, 6> Slab(const Body& body, float y0, float y1) {
   }};
 }
 
-Vector3 Centre(const Face& f) { return (f.corners[0] + f.corners[1] + f.corners[2] + f.corners[3]) * 0.25f; }
+Vector3 Centre(const Face& f) {
+  return (f.corners[0] + f.corners[1] + f.corners[2] + f.corners[3]) * 0.25f;
+}
 
-Color Lit(Color base, Vector3 normal) { return Shade(base, 0.78f + 0.3f * std::max(0.0f, Dot(normal, kLightDir))); }
+Color Lit(Color base, Vector3 normal) {
+  return Shade(base, 0.78f + 0.3f * std::max(0.0f, Dot(normal, kLightDir)));
+}
 
 struct Painted {
   bool drawn = false;
@@ -121,7 +135,7 @@ void Caption(DrawContext& ctx, const std::array<SDL_FPoint, 4>& face, const std:
   }
   if (x1 - x0 < 24 || y1 - y0 < 10) return;
   TextPainter::Style style;
-  style.size = static_cast<int>(std::clamp((y1 - y0) * 0.3f, 13.0f, 22.0f));
+  style.size = static_cast<int>(std::clamp((y1 - y0) * 0.4f, 15.0f, 24.0f));
   style.bold = true;
   style.color = Luminance(base) > 0.6f ? Color{0.2f, 0.18f, 0.24f, 0.9f} : Color{1, 1, 1, 0.95f};
   ctx.text.Draw(text, {x0 + 4, y0, x1 - x0 - 8, y1 - y0}, style);
@@ -153,7 +167,10 @@ class WorldPass {
     horizon = std::clamp(horizon, -1.0f, kReferenceHeight + 1);
     if (horizon > 0) ctx_.painter.FillGradient({0, 0, kReferenceWidth, horizon}, kSkyTop, kSkyLow);
     if (horizon < kReferenceHeight)
-      ctx_.painter.FillGradient({0, horizon, kReferenceWidth, kReferenceHeight - horizon}, kGroundFar, kGroundNear);
+      ctx_.painter.FillGradient({0, horizon, kReferenceWidth, kReferenceHeight - horizon}, kGroundFar,
+                                kGroundNear);
+    if (horizon > 0 && horizon < kReferenceHeight)
+      ctx_.painter.FillRect({0, horizon, kReferenceWidth, 3}, kHorizon);
   }
 
   void Collect() {
@@ -162,14 +179,17 @@ class WorldPass {
       float depth = view_.Depth(obj->transform.position());
       if (auto* mesh = obj->GetComponent<MeshRenderer>(); mesh && mesh->enabled)
         items_.push_back({Drawable::Mesh, obj.get(), depth});
-      else if (auto* video = obj->GetComponent<VideoPlayer>(); video && video->enabled && !video->clip.empty())
+      else if (auto* video = obj->GetComponent<VideoPlayer>();
+               video && video->enabled && !video->clip.empty())
         items_.push_back({Drawable::Video, obj.get(), depth});
       if (auto* sprite = obj->GetComponent<SpriteRenderer>(); sprite && sprite->enabled && sprite->sprite)
         items_.push_back({Drawable::Sprite, obj.get(), depth});
-      if (auto* ps = obj->GetComponent<ParticleSystem>(); ps && ps->enabled && ps->isPlaying && ps->maxParticles > 0)
+      if (auto* ps = obj->GetComponent<ParticleSystem>();
+          ps && ps->enabled && ps->isPlaying && ps->maxParticles > 0)
         items_.push_back({Drawable::Particles, obj.get(), depth - 0.01f});
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
   }
 
   void Shadows() {
@@ -184,9 +204,10 @@ class WorldPass {
       bool inFront = true;
       for (int i = 0; i < 12 && inFront; ++i) {
         float a = static_cast<float>(i) / 12 * 6.2832f;
-        Vector3 local = mesh->shape == MeshShape::Box ? Vector3{std::clamp(std::cos(a) * 0.8f, -0.62f, 0.62f), -0.5f,
-                                                                std::clamp(std::sin(a) * 0.8f, -0.62f, 0.62f)}
-                                                      : Vector3{std::cos(a) * 0.6f, -0.5f, std::sin(a) * 0.6f};
+        Vector3 local = mesh->shape == MeshShape::Box
+                            ? Vector3{std::clamp(std::cos(a) * 0.8f, -0.62f, 0.62f), -0.5f,
+                                      std::clamp(std::sin(a) * 0.8f, -0.62f, 0.62f)}
+                            : Vector3{std::cos(a) * 0.6f, -0.5f, std::sin(a) * 0.6f};
         Vector3 p = body.At(local) + push;
         inFront = view_.InFront(p);
         pts.push_back(view_.Project(p));
@@ -237,7 +258,8 @@ class WorldPass {
     bool hasFront = false;
     if (mesh->shape == MeshShape::Box) {
       for (int i = 0; i < 8; ++i)
-        if (!view_.InFront(body.At({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f}))) return;
+        if (!view_.InFront(body.At({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f})))
+          return;
       if (lid > 0) {
         Painted bottom = DrawSlab(ctx_, view_, body, -0.5f, 0.3f, base);
         Body raised = body;
@@ -276,7 +298,8 @@ class WorldPass {
   static std::array<SDL_FPoint, 4> Inset(const std::array<SDL_FPoint, 4>& q, float k) {
     SDL_FPoint c{(q[0].x + q[1].x + q[2].x + q[3].x) / 4, (q[0].y + q[1].y + q[2].y + q[3].y) / 4};
     std::array<SDL_FPoint, 4> out;
-    for (size_t i = 0; i < 4; ++i) out[i] = {q[i].x + (c.x - q[i].x) * k * 2, q[i].y + (c.y - q[i].y) * k * 2};
+    for (size_t i = 0; i < 4; ++i)
+      out[i] = {q[i].x + (c.x - q[i].x) * k * 2, q[i].y + (c.y - q[i].y) * k * 2};
     return out;
   }
 
@@ -315,9 +338,11 @@ class WorldPass {
   void DrawParticles(const GameObject& obj) {
     auto* ps = obj.GetComponent<ParticleSystem>();
     Body body(obj);
-    int count = std::max(1, static_cast<int>(std::lround(static_cast<float>(ps->maxParticles) * ctx_.particleShare())));
+    int count = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(ps->maxParticles) * ctx_.particleShare())));
     float t = static_cast<float>(ctx_.time);
-    const Color tints[4] = {{1, 0.55f, 0.2f, 1}, {1, 0.85f, 0.3f, 1}, {0.4f, 0.7f, 1, 1}, {1, 0.45f, 0.55f, 1}};
+    const Color tints[4] = {
+        {1, 0.55f, 0.2f, 1}, {1, 0.85f, 0.3f, 1}, {0.4f, 0.7f, 1, 1}, {1, 0.45f, 0.55f, 1}};
     float size = 0.08f * std::min(std::abs(body.scale.x), std::abs(body.scale.y));
     for (int i = 0; i < count; ++i) {
       uint32_t id = static_cast<uint32_t>(i) * 977u + 13u;
@@ -363,6 +388,7 @@ float SceneBrightness(Scene& scene) {
   if (lights.empty()) return 1;
   float strongest = 0;
   for (Light* light : lights)
-    if (light->gameObject().activeInHierarchy() && light->enabled) strongest = std::max(strongest, light->intensity);
+    if (light->gameObject().activeInHierarchy() && light->enabled)
+      strongest = std::max(strongest, light->intensity);
   return 0.35f + 0.65f * Clamp(strongest, 0, 1);
 }

@@ -22,7 +22,8 @@ std::unique_ptr<Runtime> HomeRuntime() {
   runtime->log.SetEcho(false);
   runtime->LoadScene(runtime->SceneIndexOf("Simulation"));
   runtime->Advance(0.5);
-  if (GameObject* wake = runtime->activeScene()->Find("WakeUp")) runtime->QueueTap(wake->GetComponent<Button>());
+  if (GameObject* wake = runtime->activeScene()->Find("WakeUp"))
+    runtime->QueueTap(wake->GetComponent<Button>());
   runtime->Advance(2);
   return runtime;
 }

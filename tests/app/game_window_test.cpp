@@ -78,7 +78,8 @@ std::vector<std::string> VisibleButtons(Scene& scene) {
     if (!button->interactable || !IsUiVisible(button->gameObject())) continue;
     Rect r = button->gameObject().GetComponent<RectTransform>()->CanvasRect();
     // Only the buttons that are on top where they are drawn can be tapped there.
-    if (HitTestUi(scene, {r.x + 6, r.y + r.height / 2}) == button) paths.push_back(button->gameObject().Path());
+    if (HitTestUi(scene, {r.x + 6, r.y + r.height / 2}) == button)
+      paths.push_back(button->gameObject().Path());
   }
   return paths;
 }

@@ -29,8 +29,9 @@ TEST(Icons, StatusIconsHaveDrawingsOfTheirOwn) {
   for (const char* name : {"money", "diamond", "food", "health", "mood"}) {
     EXPECT_TRUE(HasIcon(name)) << name;
     auto picture = Draw(name, {1, 1, 1, 1});
-    EXPECT_GT(std::count_if(picture.begin(), picture.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0xFFFFFF; }),
-              600)
+    EXPECT_GT(
+        std::count_if(picture.begin(), picture.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0xFFFFFF; }),
+        600)
         << name;
     seen.insert(picture);
   }

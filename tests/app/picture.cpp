@@ -6,23 +6,30 @@
 #include <unordered_set>
 
 Picture::Picture(Runtime& runtime)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight),
-                                              32, SDL_PIXELFORMAT_RGB888)) {
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface_);
-  {
-    SceneRenderer scene(renderer, FontsFor(runtime));
-    scene.Draw(runtime);
-  }
-  SDL_RenderPresent(renderer);
-  SDL_DestroyRenderer(renderer);
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kReferenceWidth),
+                                              static_cast<int>(kReferenceHeight), 32,
+                                              SDL_PIXELFORMAT_RGB888)),
+      renderer_(SDL_CreateSoftwareRenderer(surface_)),
+      scene_(std::make_unique<SceneRenderer>(renderer_, FontsFor(runtime))) {
+  Redraw(runtime, 0);
 }
 
-Picture::~Picture() { SDL_FreeSurface(surface_); }
+Picture::~Picture() {
+  scene_.reset();
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+}
+
+void Picture::Redraw(Runtime& runtime, double dt) {
+  scene_->Draw(runtime, dt);
+  SDL_RenderPresent(renderer_);
+}
 
 uint32_t Picture::Raw(int x, int y) const {
   x = std::clamp(x, 0, surface_->w - 1);
   y = std::clamp(y, 0, surface_->h - 1);
-  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch)[x] &
+  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                           y * surface_->pitch)[x] &
          0xFFFFFFu;
 }
 
@@ -69,12 +76,16 @@ int Picture::CountDifferent(const Picture& other) const {
 int Picture::CountNear(Color c, float tolerance, SDL_Rect area) const {
   int n = 0;
   for (int y = area.y; y < area.y + area.h; ++y)
-    for (int x = area.x; x < area.x + area.w; ++x) n += Near(At(static_cast<float>(x), static_cast<float>(y)), c, tolerance);
+    for (int x = area.x; x < area.x + area.w; ++x)
+      n += Near(At(static_cast<float>(x), static_cast<float>(y)), c, tolerance);
   return n;
 }
 
 bool Near(Color a, Color b, float tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
 }
 
-float Saturation(Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
+float Saturation(Color c) {
+  return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+}

@@ -9,8 +9,11 @@
 
 class Picture {
  public:
+  // One frame, as the window's first would be.
   explicit Picture(Runtime& runtime);
   ~Picture();
+  // The next frame, `dt` seconds later, drawn by the same renderer (its fades carry over).
+  void Redraw(Runtime& runtime, double dt);
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
@@ -25,6 +28,8 @@ class Picture {
  private:
   uint32_t Raw(int x, int y) const;
   SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SceneRenderer> scene_;
 };
 
 bool Near(Color a, Color b, float tolerance = 0.08f);

@@ -51,7 +51,8 @@ TEST_F(PointerTest, DragOverAScrollViewScrollsItAndPressesNothing) {
   GameObject* content = ui::Box(world.scene(), view, "Content", {0, 0, 300, 600});
   scroll->content = content->GetComponent<RectTransform>();
   int clicks = 0;
-  Button* row = ui::MakeButton(world.scene(), content, "Take(1)", {10, 10, 280, 80}, "Взять", [&clicks] { ++clicks; });
+  Button* row =
+      ui::MakeButton(world.scene(), content, "Take(1)", {10, 10, 280, 80}, "Взять", [&clicks] { ++clicks; });
   world.Begin();
 
   Drag({200, 150}, {200, 30});  // up by 120: the list follows the finger
@@ -71,7 +72,8 @@ TEST_F(PointerTest, DragOverAScrollViewScrollsItAndPressesNothing) {
 }
 
 TEST_F(PointerTest, DropdownOpensOnTapAndTakesTheOptionTappedInItsList) {
-  Dropdown* drop = ui::MakeDropdown(world.scene(), Canvas(), "quality", {100, 100, 300, 50}, {"Низкое", "Среднее", "Высокое"});
+  Dropdown* drop = ui::MakeDropdown(world.scene(), Canvas(), "quality", {100, 100, 300, 50},
+                                    {"Низкое", "Среднее", "Высокое"});
   int chosen = -1;
   drop->onValueChanged.AddListener([&chosen](int v) { chosen = v; });
   world.Begin();

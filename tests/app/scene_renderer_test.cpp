@@ -43,7 +43,8 @@ TEST(SceneRenderer, DrawsEverySceneIntoAPictureThatIsNotBlank) {
     auto runtime = GameRuntime();
     runtime->LoadScene(runtime->SceneIndexOf(name));
     runtime->Advance(0.5);
-    std::string path = (std::filesystem::path(testing::TempDir()) / (std::string("scene_") + name + ".png")).string();
+    std::string path =
+        (std::filesystem::path(testing::TempDir()) / (std::string("scene_") + name + ".png")).string();
     ASSERT_EQ(SaveScreenshot(*runtime, path), "") << name;
     SDL_Surface* png = IMG_Load(path.c_str());
     ASSERT_NE(png, nullptr) << name << ": " << IMG_GetError();
@@ -134,6 +135,29 @@ TEST(SceneRenderer, TravelScreenFadesInOverItsStateAndIsClearAtRest) {
   EXPECT_LT(late, 0.2);
 }
 
+TEST(SceneRenderer, TravelScreenStaysDarkIntoTheNextSceneAndThenLifts) {
+  auto runtime = GameRuntime();
+  runtime->LoadScene(runtime->SceneIndexOf("City"));
+  runtime->Frame(1.0 / 60);
+  Picture screen(*runtime);
+  double atRest = screen.MeanBrightness();
+  auto* fade = runtime->activeScene()->Find("FadeCanvas/Transition")->GetComponent<Animator>();
+  fade->Play("Canvass1");
+  for (int i = 0; i < 62; ++i) {  // the state plays out and the animator rests again
+    fade->Step(1.0 / 60);
+    screen.Redraw(*runtime, 1.0 / 60);
+  }
+  ASSERT_EQ(fade->currentState(), fade->defaultState());
+  EXPECT_LT(screen.MeanBrightness(), atRest * 0.3);  // no flash of the old scene before the load
+
+  runtime->LoadScene(runtime->SceneIndexOf("Street"));
+  runtime->Frame(1.0 / 60);
+  screen.Redraw(*runtime, 1.0 / 60);
+  EXPECT_LT(screen.MeanBrightness(), atRest * 0.5);  // the new scene does not pop in
+  for (int i = 0; i < 40; ++i) screen.Redraw(*runtime, 1.0 / 60);
+  EXPECT_NEAR(screen.MeanBrightness(), Picture(*runtime).MeanBrightness(), 0.01);
+}
+
 TEST(SceneRenderer, LightsOutDarkensTheScene) {
   auto runtime = GameRuntime();
   runtime->LoadScene(0);
@@ -146,7 +170,9 @@ TEST(SceneRenderer, LightsOutDarkensTheScene) {
 TEST(SceneRenderer, WorldBoxIsDrawnWhereTheCameraSeesIt) {
   auto runtime = GameRuntime();
   const Color red{0.9f, 0.15f, 0.15f, 1};
-  LoadProbe(*runtime, [&](Scene& scene, GameObject*) { WorldBox(scene, nullptr, "Crate", {2, 1, 4}, {2, 2, 2}, red, "Ящик"); });
+  LoadProbe(*runtime, [&](Scene& scene, GameObject*) {
+    WorldBox(scene, nullptr, "Crate", {2, 1, 4}, {2, 2, 2}, red, "Ящик");
+  });
   Camera* camera = Camera::Main(*runtime->activeScene());
   Vector2 centre = camera->WorldToScreenPoint({2.6f, 1.3f, 3});  // on the front face, beside the caption
   Picture picture(*runtime);
@@ -154,7 +180,8 @@ TEST(SceneRenderer, WorldBoxIsDrawnWhereTheCameraSeesIt) {
   EXPECT_GT(seen.r, 0.6f);
   EXPECT_LT(seen.g, 0.3f);
   Vector2 away = camera->WorldToScreenPoint({-4, 1, 4});
-  EXPECT_LT(picture.At(away.x, kReferenceHeight - away.y).r - picture.At(away.x, kReferenceHeight - away.y).b, 0.2f);
+  EXPECT_LT(picture.At(away.x, kReferenceHeight - away.y).r - picture.At(away.x, kReferenceHeight - away.y).b,
+            0.2f);
 }
 
 TEST(SceneRenderer, TelevisionChannelMovesWhilePlaying) {

@@ -79,8 +79,9 @@ TEST_F(SoundTest, WithoutAnAudioDeviceTheGameIsSilentAndSaysSoOnce) {
   }
   setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   const auto& lines = world.runtime().log.Lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("no audio device") != std::string::npos; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const std::string& l) { return l.find("no audio device") != std::string::npos; }),
+      1);
 }
 }  // namespace

@@ -23,18 +23,30 @@ TEST(Synth, ClipNamesPickTheirSound) {
     const char* clip;
     SoundKind kind;
   } cases[] = {
-      {"click", SoundKind::Click},         {"BtnEnr", SoundKind::Click},       {"cash_register", SoundKind::Cash},
-      {"Kassa", SoundKind::Cash},          {"refusal", SoundKind::Refusal},     {"otkaz", SoundKind::Refusal},
-      {"window_open", SoundKind::Window},  {"weel_click", SoundKind::WheelClick}, {"weel_win", SoundKind::Prize},
-      {"prize", SoundKind::Prize},         {"task_reward", SoundKind::Prize},   {"eat_shava", SoundKind::Eating},
-      {"pshh", SoundKind::Whoosh},         {"Goshop", SoundKind::Bell},         {"music_home", SoundKind::Music},
-      {"something_else", SoundKind::Blip}, {"", SoundKind::Blip},
+      {"click", SoundKind::Click},
+      {"BtnEnr", SoundKind::Click},
+      {"cash_register", SoundKind::Cash},
+      {"Kassa", SoundKind::Cash},
+      {"refusal", SoundKind::Refusal},
+      {"otkaz", SoundKind::Refusal},
+      {"window_open", SoundKind::Window},
+      {"weel_click", SoundKind::WheelClick},
+      {"weel_win", SoundKind::Prize},
+      {"prize", SoundKind::Prize},
+      {"task_reward", SoundKind::Prize},
+      {"eat_shava", SoundKind::Eating},
+      {"pshh", SoundKind::Whoosh},
+      {"Goshop", SoundKind::Bell},
+      {"music_home", SoundKind::Music},
+      {"something_else", SoundKind::Blip},
+      {"", SoundKind::Blip},
   };
   for (const Case& c : cases) EXPECT_EQ(KindOfClip(c.clip), c.kind) << c.clip;
 }
 
 TEST(Synth, EverySoundIsAudibleAndShort) {
-  for (const char* clip : {"click", "cash", "refusal", "window", "weel", "prize", "eat", "pshh", "bell", "unknown"}) {
+  for (const char* clip :
+       {"click", "cash", "refusal", "window", "weel", "prize", "eat", "pshh", "bell", "unknown"}) {
     auto samples = SynthesizeClip(clip);
     EXPECT_GT(Loudness(samples), 1500) << clip;
     EXPECT_LT(samples.size() / 2, static_cast<size_t>(kSampleRate * 1.5)) << clip;

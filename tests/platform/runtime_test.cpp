@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "content/ui_kit.h"
 #include "content/scene_kit.h"
+#include "content/ui_kit.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -18,7 +18,8 @@ TEST(Runtime, ScreenTapOnAPanelDoesNotReachTheWorldBehindIt) {
   GameObject* camera = world.Create("Main Camera");
   camera->tag = "MainCamera";
   camera->AddComponent<Camera>();
-  auto* probe = WorldBox(world.scene(), nullptr, "Bed", {0, 0, 5}, {2, 2, 2}, {1, 1, 1, 1})->AddComponent<TapProbe>();
+  auto* probe =
+      WorldBox(world.scene(), nullptr, "Bed", {0, 0, 5}, {2, 2, 2}, {1, 1, 1, 1})->AddComponent<TapProbe>();
   GameObject* canvas = ui::CanvasRoot(world.scene(), "Canvas");
   GameObject* panel = ui::Panel(world.scene(), canvas, "Day", {540, 260, 200, 200});
   GameObject* fade = ui::Overlay(world.scene(), canvas, "Fade", {0, 0, 0, 0});

@@ -21,7 +21,8 @@ TEST(Text, MeasuresWithItsOwnFace) {
   auto measurer = std::make_unique<RecordingMeasurer>();
   const RecordingMeasurer* seen = measurer.get();
   world.runtime().SetTextMeasurer(std::move(measurer));
-  Text* label = ui::Label(world.scene(), ui::CanvasRoot(world.scene(), "Canvas"), "Title", {0, 0, 300, 50}, "Будни", 20);
+  Text* label = ui::Label(world.scene(), ui::CanvasRoot(world.scene(), "Canvas"), "Title", {0, 0, 300, 50},
+                          "Будни", 20);
   EXPECT_FLOAT_EQ(label->preferredWidth(), 20);
   label->bold = true;
   EXPECT_FLOAT_EQ(label->preferredWidth(), 40);
