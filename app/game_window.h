@@ -28,7 +28,6 @@ class GameWindow {
   void ToggleFullscreen();
 
   SDL_Window* window() const { return window_; }
-  PointerInput& pointer() { return pointer_; }
   void EnableSound() { sound_ = std::make_unique<SoundOutput>(); }
 
   static constexpr double kFrameSeconds = 1.0 / 60;

@@ -1,11 +1,12 @@
 #include "app/icons.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <numbers>
+
+#include "app/ascii_case.h"
 
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -219,27 +220,17 @@ const std::map<std::string, Entry>& Icons() {
   return icons;
 }
 
-std::string Lower(const std::string& s) {
-  std::string out = s;
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
-}
-
 bool IsWhite(Color c) {
   return c.r > 0.99f && c.g > 0.99f && c.b > 0.99f;
 }
 }  // namespace
-
-bool HasIcon(const std::string& name) {
-  return Icons().count(Lower(name)) > 0;
-}
 
 void DrawIcon(Painter& painter, const std::string& name, SDL_FRect box, Color tint) {
   // Icons keep their proportions: the largest centred square.
   float side = std::min(box.w, box.h);
   SDL_FRect square{box.x + (box.w - side) / 2, box.y + (box.h - side) / 2, side, side};
   Frame frame{painter, square, tint.a};
-  auto it = Icons().find(Lower(name));
+  auto it = Icons().find(LowerAscii(name));
   if (it == Icons().end()) {
     Color body = IsWhite(tint) ? Color{0.7f, 0.72f, 0.78f, 1} : WithAlpha(tint, 1);
     frame.Round(0.08f, 0.08f, 0.84f, 0.84f, 0.18f, body);

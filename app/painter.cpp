@@ -281,17 +281,6 @@ void Painter::Line(SDL_FPoint from, SDL_FPoint to, float width, Color c) {
   FillConvex(pts, c);
 }
 
-void Painter::Ring(SDL_FPoint centre, float radius, float width, Color c) {
-  int seg = CircleSegments(radius);
-  SDL_FPoint prev{centre.x + radius, centre.y};
-  for (int i = 1; i <= seg; ++i) {
-    float a = static_cast<float>(i) / static_cast<float>(seg) * 2 * kPi;
-    SDL_FPoint p{centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius};
-    Line(prev, p, width, c);
-    prev = p;
-  }
-}
-
 void Painter::FillGradient(SDL_FRect r, Color top, Color bottom) {
   if (!placement_.identity()) {
     SDL_Color t = ToSdl(top), b = ToSdl(bottom);

@@ -50,8 +50,6 @@ class Painter {
   void Line(SDL_FPoint from, SDL_FPoint to, float width, Color c);
   // Top to bottom gradient over a rectangle.
   void FillGradient(SDL_FRect r, Color top, Color bottom);
-  // A ring (circle outline).
-  void Ring(SDL_FPoint centre, float radius, float width, Color c);
 
  private:
   void Submit();

@@ -19,6 +19,7 @@ SDL_Texture* SpritePainter::TextureOf(const SpriteRef& sprite) {
     if (texture) {
       SDL_UpdateTexture(texture, nullptr, sprite->rgba.data(), sprite->width * 4);
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // pictures are photos, not pixel art
     }
   }
   pictures_[sprite.get()] = {sprite, texture};

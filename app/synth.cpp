@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <numbers>
+
+#include "app/ascii_case.h"
 
 namespace {
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
@@ -176,19 +177,13 @@ std::vector<int16_t> Stereo(const std::vector<float>& mono, float gain) {
   return out;
 }
 
-std::string Lower(const std::string& s) {
-  std::string out = s;
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
-}
-
 uint32_t Seed(const std::string& name) {
   return static_cast<uint32_t>(std::hash<std::string>{}(name));
 }
 }  // namespace
 
 SoundKind KindOfClip(const std::string& clipName) {
-  std::string name = Lower(clipName);
+  std::string name = LowerAscii(clipName);
   auto has = [&name](std::initializer_list<const char*> words) {
     return std::any_of(words.begin(), words.end(),
                        [&name](const char* w) { return name.find(w) != std::string::npos; });

@@ -32,10 +32,6 @@ TextPainter::Line& TextPainter::Render(const std::string& text, int pixelSize, b
   return lines_.emplace(std::move(key), line).first->second;
 }
 
-float TextPainter::LineWidth(const std::string& line, int size, bool bold) {
-  return fonts_ ? fonts_->Width(line, size, bold) : 0;
-}
-
 void TextPainter::Draw(const std::string& text, SDL_FRect box, const Style& style,
                        const Placement& placement) {
   if (!fonts_ || text.empty() || style.color.a <= 0.004f) return;

@@ -27,9 +27,6 @@ class TextPainter {
   };
   // Draws `text` inside `box` (screen pixels, y down), placed by `placement`.
   void Draw(const std::string& text, SDL_FRect box, const Style& style, const Placement& placement = {});
-  // Width of one line at a size, for layouts the front end makes itself (drop-down lists, captions).
-  float LineWidth(const std::string& line, int size, bool bold);
-  bool hasFont() const { return fonts_ != nullptr; }
   // Forgets the lines not drawn since the last call.
   void EndFrame();
 

@@ -204,9 +204,7 @@ class UiPass {
     if (image.sprite) {
       if (control && sel->pressed) color = Shade(color, 0.85f);
       if (node.disabled) color.a *= 0.5f;
-      SDL_FRect box = rect;
-      box.w *= Clamp(image.fillAmount, 0, 1);
-      ctx_.sprites.Draw(image.sprite, box, color);
+      ctx_.sprites.Draw(image.sprite, rect, color);
       return;
     }
 

@@ -56,6 +56,18 @@ class GameWindowTest : public testing::Test {
     e.key.windowID = SDL_GetWindowID(window_->window());
     SDL_PushEvent(&e);
   }
+  // A touch at a point given as a share of the window's width and height, as SDL reports fingers.
+  void Finger(Uint32 type, SDL_FPoint share) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = share.x;
+    e.tfinger.y = share.y;
+    e.tfinger.pressure = 1;
+    e.tfinger.windowID = SDL_GetWindowID(window_->window());
+    SDL_PushEvent(&e);
+    Step();
+  }
   void Click(SDL_FPoint p) {
     Mouse(SDL_MOUSEBUTTONDOWN, p);
     Step();
@@ -134,20 +146,31 @@ TEST_F(GameWindowTest, HeldButtonLooksPressedAndReleasingElsewhereDoesNotTap) {
   EXPECT_TRUE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
 }
 
+TEST_F(GameWindowTest, ResizedWindowKeepsTheCanvasShapeAndTapsLandOnIt) {
+  Start(0);
+  // 1600 × 1000: the canvas scales by 1.25 to 1600 × 900, with bars of 50 above and below.
+  SDL_SetWindowSize(window_->window(), 1600, 1000);
+  Steps(2);
+  auto* button = runtime_->activeScene()->Find("Canvas/Menu/Buttons/ShowSettings")->GetComponent<Button>();
+  SDL_FPoint p = FacePoint(*button);
+  Click({p.x * 1.25f, 50 + p.y * 1.25f});
+  EXPECT_TRUE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
+  EXPECT_EQ(runtime_->screen.width, 1280);  // the game keeps seeing the reference canvas
+
+  // A finger reports where it is across the whole window.
+  SDL_FPoint back =
+      FacePoint(*runtime_->activeScene()->Find("Canvas/Menu/Settings/ShowMenu")->GetComponent<Button>());
+  Finger(SDL_FINGERDOWN, {back.x * 1.25f / 1600, (50 + back.y * 1.25f) / 1000});
+  Finger(SDL_FINGERUP, {back.x * 1.25f / 1600, (50 + back.y * 1.25f) / 1000});
+  EXPECT_FALSE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
+}
+
 TEST_F(GameWindowTest, TouchTapReachesTheButton) {
   Start(0);
   auto* button = runtime_->activeScene()->Find("Canvas/Menu/Buttons/ShowSettings")->GetComponent<Button>();
   SDL_FPoint p = FacePoint(*button);
-  for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = 7;
-    e.tfinger.x = p.x / kReferenceWidth;
-    e.tfinger.y = p.y / kReferenceHeight;
-    e.tfinger.pressure = 1;
-    SDL_PushEvent(&e);
-    Step();
-  }
+  Finger(SDL_FINGERDOWN, {p.x / kReferenceWidth, p.y / kReferenceHeight});
+  Finger(SDL_FINGERUP, {p.x / kReferenceWidth, p.y / kReferenceHeight});
   EXPECT_TRUE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
 }
 

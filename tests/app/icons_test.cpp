@@ -27,7 +27,6 @@ std::vector<uint32_t> Draw(const std::string& name, Color tint) {
 TEST(Icons, StatusIconsHaveDrawingsOfTheirOwn) {
   std::set<std::vector<uint32_t>> seen;
   for (const char* name : {"money", "diamond", "food", "health", "mood"}) {
-    EXPECT_TRUE(HasIcon(name)) << name;
     auto picture = Draw(name, {1, 1, 1, 1});
     EXPECT_GT(
         std::count_if(picture.begin(), picture.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0xFFFFFF; }),
@@ -35,7 +34,7 @@ TEST(Icons, StatusIconsHaveDrawingsOfTheirOwn) {
         << name;
     seen.insert(picture);
   }
-  seen.insert(Draw("no such icon", {1, 1, 1, 1}));
+  seen.insert(Draw("no such icon", {1, 1, 1, 1}));  // the plain square is none of them
   EXPECT_EQ(seen.size(), 6u);
 }
 
