@@ -326,8 +326,9 @@ class WorldPass {
     Vector3 centre = body.At({0, 0, 0});
     if (!view_.InFront(centre)) return;
     const Sprite& sprite = *renderer->sprite;
-    float w = sprite.width > 0 ? static_cast<float>(sprite.width) / sprite.pixelsPerUnit : 1;
-    float h = sprite.height > 0 ? static_cast<float>(sprite.height) / sprite.pixelsPerUnit : 1;
+    float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100;
+    float w = sprite.width > 0 ? static_cast<float>(sprite.width) / ppu : 1;
+    float h = sprite.height > 0 ? static_cast<float>(sprite.height) / ppu : 1;
     float k = view_.Scale(centre);
     SDL_FPoint c = view_.Project(centre);
     float pw = w * std::abs(body.scale.x) * k, ph = h * std::abs(body.scale.y) * k;
