@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/scene_renderer.h"
+
 namespace {
 bool ParseNumber(const std::string& text, double& value) {
   char* end = nullptr;
@@ -80,6 +82,7 @@ HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out) : runtime_(r
     return std::string();
   });
   AddCommand("ad", 1, 1, [this](const auto& a) { return Advert(a[0]); });
+  AddCommand("screenshot", 1, 1, [this](const auto& a) { return SaveScreenshot(runtime_, a[0]); });
   AddCommand("quit", 0, 0, [this](const auto&) {
     runtime_.Quit();
     return std::string();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/font_book.h"
 #include "content/content.h"
 #include "platform/prefs_sqlite.h"
 #include "platform/web_curl.h"
@@ -17,6 +18,8 @@ std::unique_ptr<Runtime> CreateGameRuntime(const GameSetup& setup) {
     options.clock = std::make_unique<SystemWallClock>();
   }
   options.seed = setup.seed != 0 ? setup.seed : std::random_device{}();
+  // The real font measures labels headless too, so the driver lays out what the window shows.
+  options.textMeasurer = MakeTextMeasurer();
   auto runtime = std::make_unique<Runtime>(std::move(options));
   if (setup.savePath) {
     std::filesystem::path save(*setup.savePath);

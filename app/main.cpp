@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/driver.h"
+#include "app/game_window.h"
 #include "app/options.h"
 
 namespace {
@@ -39,6 +40,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (cl.headless) return RunHeadless(cl);
-  std::cerr << "budni: this build has no window yet; run it with --headless (see --help)\n";
-  return 2;
+  return RunWindow(cl, std::cerr);
 }

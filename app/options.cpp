@@ -6,12 +6,15 @@
 
 const char* UsageText() {
   return "usage: budni [options]\n"
+         "  (no options)          open the game's window on the main menu with the default save\n"
+         "  --fullscreen          open the window fullscreen (F11 switches at any time)\n"
          "  --headless            play without a window, driven by a script\n"
          "  --script FILE|-       the driver's script (default: standard input)\n"
          "  --save PATH           the save file (default: the user's data folder; headless: a fresh temporary store)\n"
          "  --seed N              seed of the game's chance\n"
          "  --clock YYYY-MM-DDTHH:MM:SS  start the wall clock here and move it only with the game\n"
-         "  --help                this text\n";
+         "  --help                this text\n"
+         "in the window: mouse or touch to tap and drag, Escape for back, F11 for fullscreen\n";
 }
 
 CommandLine ParseCommandLine(int argc, char** argv) {
@@ -27,6 +30,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     };
     if (arg == "--headless") {
       cl.headless = true;
+    } else if (arg == "--fullscreen") {
+      cl.fullscreen = true;
     } else if (arg == "--help" || arg == "-h") {
       cl.help = true;
     } else if (arg == "--script") {

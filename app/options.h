@@ -8,6 +8,7 @@
 struct CommandLine {
   bool headless = false;
   bool help = false;
+  bool fullscreen = false;  // the window starts fullscreen
   GameSetup setup;
   std::string script = "-";  // the driver's script file, "-" for standard input
   std::string error;         // set when the command line cannot be used

@@ -14,3 +14,6 @@ list(APPEND BUDNI_TOOL_LIBS nlohmann_json::nlohmann_json)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 list(APPEND BUDNI_PLATFORM_LIBS PkgConfig::CURL PkgConfig::PNG)
+# The window: SDL2 with fonts, PNG pictures and sound
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+list(APPEND BUDNI_APP_LIBS PkgConfig::SDL2)

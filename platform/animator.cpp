@@ -7,7 +7,7 @@
 
 AnimatorState& Animator::AddState(std::string name, double length) {
   states_.push_back({std::move(name), length, false, "", {}});
-  if (current_.empty()) current_ = states_.back().name;
+  if (current_.empty()) current_ = default_ = states_.back().name;
   return states_.back();
 }
 
@@ -16,7 +16,7 @@ void Animator::AddTransition(std::string from, std::string to, std::string param
 }
 
 void Animator::SetDefaultState(const std::string& name) {
-  current_ = name;
+  current_ = default_ = name;
   stateTime_ = 0;
 }
 

@@ -42,6 +42,8 @@ class Animator : public Behaviour {
   void Play(const std::string& state);
 
   const std::string& currentState() const { return current_; }
+  // The state it rests in: the first one added, or the one set as default.
+  const std::string& defaultState() const { return default_; }
   double stateTime() const { return stateTime_; }
   double normalizedTime() const;
   float speed = 1;
@@ -57,5 +59,6 @@ class Animator : public Behaviour {
   std::vector<AnimatorTransition> transitions_;
   std::map<std::string, int> parameters_;
   std::string current_;
+  std::string default_;
   double stateTime_ = 0;
 };

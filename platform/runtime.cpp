@@ -134,10 +134,13 @@ void Runtime::DispatchInput() {
     // Screen points map one to one onto the reference canvas.
     Vector2 canvas{p.x * kReferenceWidth / static_cast<float>(screen.width),
                    p.y * kReferenceHeight / static_cast<float>(screen.height)};
-    if (Selectable* s = HitTestUi(*scene_, canvas)) {
-      if (auto* button = dynamic_cast<Button*>(s)) button->Press();
-      if (auto* toggle = dynamic_cast<Toggle*>(s)) toggle->Press();
-      if (auto* drop = dynamic_cast<Dropdown*>(s)) drop->expanded = !drop->expanded;
+    if (UiUnderPoint(*scene_, canvas)) {
+      // A panel under the pointer shields the world behind it even where it holds no control.
+      if (Selectable* s = HitTestUi(*scene_, canvas)) {
+        if (auto* button = dynamic_cast<Button*>(s)) button->Press();
+        if (auto* toggle = dynamic_cast<Toggle*>(s)) toggle->Press();
+        if (auto* drop = dynamic_cast<Dropdown*>(s)) drop->expanded = !drop->expanded;
+      }
       continue;
     }
     if (Camera* cam = Camera::Main(*scene_))

@@ -13,7 +13,7 @@ int CodePoints(std::string_view s) {
 }
 }  // namespace
 
-Vector2 FixedTextMeasurer::Measure(std::string_view text, int fontSize, float wrapWidth) const {
+Vector2 FixedTextMeasurer::Measure(std::string_view text, int fontSize, float wrapWidth, bool /*bold*/) const {
   const float charWidth = 0.5f * static_cast<float>(fontSize);
   const float lineHeight = 1.25f * static_cast<float>(fontSize);
   int lines = 0;

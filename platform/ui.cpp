@@ -36,10 +36,10 @@ Vector2 RectTransform::size() const {
 float Text::preferredHeight() const {
   auto* rt = gameObject().GetComponent<RectTransform>();
   float width = rt && wrap ? rt->size().x : 0;
-  return runtime().textMeasurer().Measure(text, fontSize, width).y;
+  return runtime().textMeasurer().Measure(text, fontSize, width, bold).y;
 }
 
-float Text::preferredWidth() const { return runtime().textMeasurer().Measure(text, fontSize, 0).x; }
+float Text::preferredWidth() const { return runtime().textMeasurer().Measure(text, fontSize, 0, bold).x; }
 
 bool Button::Press() {
   if (!interactable || !ActiveAndEnabled()) return false;
@@ -114,9 +114,9 @@ void CollectUi(GameObject& obj, std::vector<GameObject*>& out) {
   if (obj.GetComponent<RectTransform>() || obj.GetComponent<Canvas>()) out.push_back(&obj);
   for (Transform* child : obj.transform.children()) CollectUi(child->gameObject(), out);
 }
+}  // namespace
 
-// The rectangle a scroll view lets its content show in, if the object sits inside one.
-bool ClipRectOf(const GameObject& obj, Rect& clip) {
+bool UiClipRect(const GameObject& obj, Rect& clip) {
   bool clipped = false;
   for (Transform* t = obj.transform.parent(); t; t = t->parent()) {
     auto* scroll = t->gameObject().GetComponent<ScrollRect>();
@@ -135,7 +135,6 @@ bool ClipRectOf(const GameObject& obj, Rect& clip) {
   }
   return clipped;
 }
-}  // namespace
 
 namespace {
 // Canvases at the root and canvases carried by world objects (a box's own card panel).
@@ -162,30 +161,33 @@ std::vector<GameObject*> UiDrawOrder(Scene& scene) {
 bool IsUiVisible(const GameObject& object) {
   if (!object.activeInHierarchy()) return false;
   Rect clip;
-  if (!ClipRectOf(object, clip)) return true;
+  if (!UiClipRect(object, clip)) return true;
   auto* rt = object.GetComponent<RectTransform>();
   if (!rt) return true;
   Rect r = rt->CanvasRect();
   return r.x < clip.x + clip.width && r.x + r.width > clip.x && r.y < clip.y + clip.height && r.y + r.height > clip.y;
 }
 
-Selectable* HitTestUi(Scene& scene, Vector2 point) {
+GameObject* UiUnderPoint(Scene& scene, Vector2 point) {
   auto order = UiDrawOrder(scene);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject* obj = *it;
     auto* rt = obj->GetComponent<RectTransform>();
     if (!rt || !rt->CanvasRect().Contains(point)) continue;
     Rect clip;
-    if (ClipRectOf(*obj, clip) && !clip.Contains(point)) continue;
+    if (UiClipRect(*obj, clip) && !clip.Contains(point)) continue;
     auto* graphic = obj->GetComponent<Graphic>();
-    auto* selectable = obj->GetComponent<Selectable>();
-    if (!selectable && !(graphic && graphic->raycastTarget && graphic->enabled)) continue;
-    // The topmost thing under the pointer takes the tap; a panel shields what lies beneath it.
-    for (Transform* t = &obj->transform; t; t = t->parent()) {
-      if (auto* s = t->gameObject().GetComponent<Selectable>())
-        return s->interactable && s->ActiveAndEnabled() ? s : nullptr;
-    }
-    return nullptr;
+    if (obj->GetComponent<Selectable>() || (graphic && graphic->raycastTarget && graphic->enabled)) return obj;
+  }
+  return nullptr;
+}
+
+Selectable* HitTestUi(Scene& scene, Vector2 point) {
+  GameObject* obj = UiUnderPoint(scene, point);
+  // The topmost thing under the pointer takes the tap; a panel shields what lies beneath it.
+  for (Transform* t = obj ? &obj->transform : nullptr; t; t = t->parent()) {
+    if (auto* s = t->gameObject().GetComponent<Selectable>())
+      return s->interactable && s->ActiveAndEnabled() ? s : nullptr;
   }
   return nullptr;
 }

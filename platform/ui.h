@@ -142,6 +142,11 @@ struct EventSystemState {
 
 // Topmost interactable element of the scene under a canvas point, or null.
 Selectable* HitTestUi(Scene& scene, Vector2 canvasPoint);
+// Topmost UI object that takes pointer input at a canvas point (a raycast target or a control), or null;
+// a tap there does not reach the world behind the UI.
+GameObject* UiUnderPoint(Scene& scene, Vector2 canvasPoint);
+// The rectangle the scroll views around the object let it show in; false when no scroll view clips it.
+bool UiClipRect(const GameObject& object, Rect& clip);
 // Canvas order used for drawing and hit tests: every visible UI object, back to front.
 std::vector<GameObject*> UiDrawOrder(Scene& scene);
 // Whether the object and all its parents with a rectangle lie inside every clipping scroll view.

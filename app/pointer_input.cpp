@@ -1,0 +1,204 @@
+#include "app/pointer_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ui_geometry.h"
+
+namespace {
+ScrollRect* ScrollAround(GameObject& obj) {
+  for (Transform* t = &obj.transform; t; t = t->parent())
+    if (auto* scroll = t->gameObject().GetComponent<ScrollRect>(); scroll && scroll->enabled) return scroll;
+  return nullptr;
+}
+
+Vector2 InputPoint(SDL_FPoint p) {
+  return ToCanvas(p);
+}
+}  // namespace
+
+void PointerInput::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches come in as fingers
+      int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+      SDL_FPoint p{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+      MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, p);
+      if (button == 0) e.type == SDL_MOUSEBUTTONDOWN ? PointerDown(kMouse, p) : PointerUp(kMouse, p);
+      break;
+    }
+    case SDL_MOUSEMOTION: {
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      SDL_FPoint p{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+      runtime_.input.mousePosition = InputPoint(p);
+      if (e.motion.state & SDL_BUTTON_LMASK) PointerMove(kMouse, p);
+      break;
+    }
+    case SDL_FINGERDOWN: {
+      SDL_FPoint p{e.tfinger.x * kReferenceWidth, e.tfinger.y * kReferenceHeight};
+      int index = 0;
+      while (std::any_of(fingers_.begin(), fingers_.end(),
+                         [&](const Finger& f) { return f.touch.fingerId == index; }))
+        ++index;
+      // The first finger also works the mouse, as phones report it.
+      if (fingers_.empty()) MouseButton(0, true, p);
+      fingers_.push_back({e.tfinger.fingerId, Touch{index, InputPoint(p), {0, 0}, TouchPhase::Began}});
+      SyncTouches();
+      PointerDown(index, p);
+      break;
+    }
+    case SDL_FINGERMOTION: {
+      Finger* finger = FindFinger(e.tfinger.fingerId);
+      if (!finger) break;
+      SDL_FPoint p{e.tfinger.x * kReferenceWidth, e.tfinger.y * kReferenceHeight};
+      Vector2 at = InputPoint(p);
+      finger->touch.deltaPosition = finger->touch.deltaPosition + (at - finger->touch.position);
+      finger->touch.position = at;
+      if (finger->touch.phase != TouchPhase::Began) finger->touch.phase = TouchPhase::Moved;
+      if (&*finger == &fingers_.front()) runtime_.input.mousePosition = at;
+      SyncTouches();
+      PointerMove(finger->touch.fingerId, p);
+      break;
+    }
+    case SDL_FINGERUP: {
+      Finger* finger = FindFinger(e.tfinger.fingerId);
+      if (!finger) break;
+      SDL_FPoint p{e.tfinger.x * kReferenceWidth, e.tfinger.y * kReferenceHeight};
+      finger->touch.position = InputPoint(p);
+      finger->touch.phase = TouchPhase::Ended;
+      if (finger == &fingers_.front()) MouseButton(0, false, p);
+      SyncTouches();
+      PointerUp(finger->touch.fingerId, p);
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        runtime_.input.backPressed = true;
+        if (Scene* scene = runtime_.activeScene())
+          for (Dropdown* drop : scene->FindObjectsOfType<Dropdown>()) drop->expanded = false;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void PointerInput::MouseButton(int button, bool down, SDL_FPoint p) {
+  Input& input = runtime_.input;
+  input.mousePosition = InputPoint(p);
+  input.mouseHeld[button] = down;
+  (down ? input.mouseDown : input.mouseUp)[button] = true;
+}
+
+PointerInput::Finger* PointerInput::FindFinger(SDL_FingerID id) {
+  for (Finger& f : fingers_)
+    if (f.id == id) return &f;
+  return nullptr;
+}
+
+void PointerInput::SyncTouches() {
+  runtime_.input.touches.clear();
+  for (const Finger& f : fingers_) runtime_.input.touches.push_back(f.touch);
+}
+
+void PointerInput::AfterFrame() {
+  std::erase_if(fingers_, [](const Finger& f) {
+    return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
+  });
+  for (Finger& f : fingers_) {
+    f.touch.phase = TouchPhase::Stationary;
+    f.touch.deltaPosition = {0, 0};
+  }
+  SyncTouches();
+}
+
+bool PointerInput::TakenByOpenList(Scene& scene, SDL_FPoint p) {
+  bool open = false;
+  for (Dropdown* drop : scene.FindObjectsOfType<Dropdown>()) {
+    if (!drop->expanded) continue;
+    open = true;
+    if (int option = DropdownOptionAt(*drop, p); option >= 0) {
+      press_->list = drop;
+      press_->option = option;
+      return true;
+    }
+  }
+  // A tap beside an open list closes it and does nothing else.
+  if (open)
+    for (Dropdown* drop : scene.FindObjectsOfType<Dropdown>()) drop->expanded = false;
+  return open;
+}
+
+void PointerInput::SetSlider(Slider& slider, SDL_FPoint p) {
+  auto* rt = slider.gameObject().GetComponent<RectTransform>();
+  if (!rt) return;
+  SDL_FRect r = ScreenRect(rt->CanvasRect());
+  float t = r.w > 0 ? Clamp((p.x - r.x) / r.w, 0, 1) : 0;
+  slider.SetValue(slider.minValue + t * (slider.maxValue - slider.minValue));
+}
+
+void PointerInput::PointerDown(int pointer, SDL_FPoint p) {
+  Scene* scene = runtime_.activeScene();
+  if (press_ || !scene) return;  // one pointer works the UI at a time
+  press_.emplace();
+  press_->pointer = pointer;
+  press_->down = press_->last = p;
+  if (TakenByOpenList(*scene, p)) return;
+  Vector2 at = ToCanvas(p);
+  GameObject* ui = UiUnderPoint(*scene, at);
+  if (!ui) {
+    // The world answers on the press itself.
+    runtime_.QueueScreenTap(at);
+    return;
+  }
+  press_->scroll = ScrollAround(*ui);
+  Selectable* control = HitTestUi(*scene, at);
+  if (auto* slider = dynamic_cast<Slider*>(control)) {
+    press_->slider = slider;
+    SetSlider(*slider, p);
+  } else if (control) {
+    press_->control = control;
+    control->pressed = true;
+  }
+}
+
+void PointerInput::PointerMove(int pointer, SDL_FPoint p) {
+  if (!press_ || press_->pointer != pointer) return;
+  SDL_FPoint last = press_->last;
+  press_->last = p;
+  if (press_->slider) return SetSlider(*press_->slider, p);
+  if (!press_->dragging && press_->scroll &&
+      std::hypot(p.x - press_->down.x, p.y - press_->down.y) > kDragDistance) {
+    press_->dragging = true;
+    if (press_->control) press_->control->pressed = false;
+    press_->control = nullptr;
+    last = press_->down;
+  }
+  if (press_->dragging && press_->scroll) {
+    press_->scroll->ScrollBy({p.x - last.x, -(p.y - last.y)});
+  } else if (Selectable* control = press_->control.get()) {
+    Scene* scene = runtime_.activeScene();
+    control->pressed = scene && HitTestUi(*scene, ToCanvas(p)) == control;
+  }
+}
+
+void PointerInput::PointerUp(int pointer, SDL_FPoint p) {
+  if (!press_ || press_->pointer != pointer) return;
+  Press press = *press_;
+  press_.reset();
+  Scene* scene = runtime_.activeScene();
+  if (!scene) return;
+  if (Dropdown* list = press.list.get()) {
+    if (DropdownOptionAt(*list, p) == press.option) {
+      list->expanded = false;
+      list->SetValue(press.option);
+    }
+    return;
+  }
+  if (Selectable* control = press.control.get()) {
+    control->pressed = false;
+    Vector2 at = ToCanvas(p);
+    if (!press.dragging && HitTestUi(*scene, at) == control) runtime_.QueueScreenTap(at);
+  }
+}

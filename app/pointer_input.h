@@ -1,0 +1,56 @@
+#pragma once
+// The player's pointer as the game sees it. A tap on the UI goes through the runtime's own hit test
+// (`QueueScreenTap`) when the press is let go over the control it began on; a press on the world taps
+// the collider under the camera ray at once. The control held down shows its pressed look; a drag
+// scrolls the scroll view under it or moves the slider it began on; an open drop-down's list takes the
+// next tap. The raw mouse and touch state fills the runtime's input for the components that read it.
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/runtime.h"
+
+class PointerInput {
+ public:
+  explicit PointerInput(Runtime& runtime) : runtime_(runtime) {}
+
+  // Takes a mouse, touch or key event; positions are in the window's logical (reference) pixels.
+  void Handle(const SDL_Event& event);
+  // After a frame has seen the input: ended touches go, the others stand still.
+  void AfterFrame();
+
+  // The pointer paths on their own, in screen pixels of the reference canvas, y down.
+  static constexpr int kMouse = -1;
+  void PointerDown(int pointer, SDL_FPoint p);
+  void PointerMove(int pointer, SDL_FPoint p);
+  void PointerUp(int pointer, SDL_FPoint p);
+
+  // A press must travel this far before it counts as a drag.
+  static constexpr float kDragDistance = 10;
+
+ private:
+  struct Press {
+    int pointer = kMouse;
+    SDL_FPoint down{}, last{};
+    Ref<Selectable> control;
+    Ref<Slider> slider;
+    Ref<ScrollRect> scroll;
+    Ref<Dropdown> list;
+    int option = -1;
+    bool dragging = false;
+  };
+  struct Finger {
+    SDL_FingerID id;
+    Touch touch;
+  };
+  void MouseButton(int button, bool down, SDL_FPoint p);
+  void SetSlider(Slider& slider, SDL_FPoint p);
+  bool TakenByOpenList(Scene& scene, SDL_FPoint p);
+  void SyncTouches();
+  Finger* FindFinger(SDL_FingerID id);
+
+  Runtime& runtime_;
+  std::optional<Press> press_;
+  std::vector<Finger> fingers_;
+};

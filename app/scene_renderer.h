@@ -1,0 +1,37 @@
+#pragma once
+// Draws what the window shows of a runtime's scene: the world through the main camera, the lights'
+// brightness, then the canvases. Works on any SDL renderer: the window's, or a software renderer on an
+// offscreen surface for screenshots.
+#include <SDL.h>
+
+#include <memory>
+
+#include "app/font_book.h"
+#include "app/painter.h"
+#include "app/sprite_painter.h"
+#include "app/text_painter.h"
+#include "app/ui_painter.h"
+#include "platform/runtime.h"
+
+class SceneRenderer {
+ public:
+  // `fonts` may be null: then no text is drawn.
+  SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontBook> fonts);
+
+  // Draws one frame; `dt` (real seconds since the last frame) moves the front end's own fades.
+  void Draw(Runtime& runtime, double dt = 0);
+
+ private:
+  Painter painter_;
+  TextPainter text_;
+  SpritePainter sprites_;
+  UiMemory memory_;
+  // The scene last drawn, and a cover that lifts from the new scene when travel ended on a dark screen.
+  std::weak_ptr<const GameObject> sceneMark_;
+  float sceneCover_ = 0;
+  Color sceneCoverColor_{0, 0, 0, 1};
+};
+
+// Draws the runtime's scene as the window would show it into a PNG file at the reference size; returns
+// what went wrong, empty when the picture was written.
+std::string SaveScreenshot(Runtime& runtime, const std::string& path);

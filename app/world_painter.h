@@ -1,0 +1,9 @@
+#pragma once
+// The scene's world seen through its main camera, in 2D: a backdrop split at the horizon, meshes as
+// shaded boxes, balls and quads with their captions, sprites, particle effects as swimming specks, and
+// video screens as moving pictures. Nearer things cover farther ones.
+#include "app/draw_context.h"
+
+void DrawWorld(DrawContext& ctx);
+// How bright the scene's lights make it: 1 with no lights at all, lower as they dim or go out.
+float SceneBrightness(Scene& scene);

@@ -1,0 +1,226 @@
+#include "app/game_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/game_setup.h"
+#include "tests/app/picture.h"
+
+namespace {
+// The window on SDL's dummy video driver, fed events through SDL's own queue.
+class GameWindowTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+  void TearDown() override {
+    window_.reset();
+    runtime_.reset();
+    SDL_Quit();
+  }
+
+  void Start(int scene) {
+    window_.reset();
+    runtime_ = CreateGameRuntime({});
+    runtime_->log.SetEcho(false);
+    window_ = std::make_unique<GameWindow>(*runtime_);
+    std::string error;
+    ASSERT_TRUE(window_->Open(false, error)) << error;
+    runtime_->LoadScene(scene);
+    Steps(30);
+  }
+  bool Step() { return window_->Step(1.0 / 60); }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) Step();
+  }
+  void Mouse(Uint32 type, SDL_FPoint p) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = static_cast<int>(p.x);
+      e.motion.y = static_cast<int>(p.y);
+      e.motion.state = SDL_BUTTON_LMASK;
+      e.motion.windowID = SDL_GetWindowID(window_->window());
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = static_cast<int>(p.x);
+      e.button.y = static_cast<int>(p.y);
+      e.button.windowID = SDL_GetWindowID(window_->window());
+    }
+    SDL_PushEvent(&e);
+  }
+  void Key(SDL_Scancode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = key;
+    e.key.windowID = SDL_GetWindowID(window_->window());
+    SDL_PushEvent(&e);
+  }
+  // A touch at a point given as a share of the window's width and height, as SDL reports fingers.
+  void Finger(Uint32 type, SDL_FPoint share) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = share.x;
+    e.tfinger.y = share.y;
+    e.tfinger.pressure = 1;
+    e.tfinger.windowID = SDL_GetWindowID(window_->window());
+    SDL_PushEvent(&e);
+    Step();
+  }
+  void Click(SDL_FPoint p) {
+    Mouse(SDL_MOUSEBUTTONDOWN, p);
+    Step();
+    Mouse(SDL_MOUSEBUTTONUP, p);
+    Step();
+  }
+  // A point on the button's face: at mid height, left of its label.
+  static SDL_FPoint FacePoint(const Button& button) {
+    Rect r = button.gameObject().GetComponent<RectTransform>()->CanvasRect();
+    return {r.x + 6, kReferenceHeight - r.y - r.height / 2};
+  }
+
+  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<GameWindow> window_;
+};
+
+std::vector<std::string> VisibleButtons(Scene& scene) {
+  std::vector<std::string> paths;
+  for (Button* button : scene.FindObjectsOfType<Button>()) {
+    if (!button->interactable || !IsUiVisible(button->gameObject())) continue;
+    Rect r = button->gameObject().GetComponent<RectTransform>()->CanvasRect();
+    // Only the buttons that are on top where they are drawn can be tapped there.
+    if (HitTestUi(scene, {r.x + 6, r.y + r.height / 2}) == button)
+      paths.push_back(button->gameObject().Path());
+  }
+  return paths;
+}
+
+TEST_F(GameWindowTest, EveryVisibleButtonOfEverySceneTakesATapWhereItIsDrawn) {
+  int tapped = 0;
+  for (int scene = 0; scene <= 5; ++scene) {
+    Start(scene);
+    std::vector<std::string> paths = VisibleButtons(*runtime_->activeScene());
+    for (const std::string& path : paths) {
+      Start(scene);  // each tap on a fresh scene: buttons travel, quit or open panels
+      GameObject* obj = runtime_->activeScene()->Find(path);
+      ASSERT_NE(obj, nullptr) << path;
+      auto* button = obj->GetComponent<Button>();
+      SDL_FPoint p = FacePoint(*button);
+      // Drawn there: the point changes when the button is hidden (an overlay may tint it, as the sleep
+      // screen does at home).
+      Color shown = Picture(*runtime_).At(p.x, p.y);
+      obj->SetActive(false);
+      Color hidden = Picture(*runtime_).At(p.x, p.y);
+      obj->SetActive(true);
+      EXPECT_FALSE(Near(shown, hidden, 0.04f)) << path << " is not drawn where it lies";
+      int clicks = 0;
+      button->onClick.AddListener([&clicks] { ++clicks; });
+      Click(p);
+      EXPECT_EQ(clicks, 1) << path;
+      tapped += clicks;
+    }
+  }
+  EXPECT_GT(tapped, 10);
+}
+
+TEST_F(GameWindowTest, HeldButtonLooksPressedAndReleasingElsewhereDoesNotTap) {
+  Start(0);
+  auto* button = runtime_->activeScene()->Find("Canvas/Menu/Buttons/ShowSettings")->GetComponent<Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&clicks] { ++clicks; });
+  SDL_FPoint p = FacePoint(*button);
+  Mouse(SDL_MOUSEBUTTONDOWN, p);
+  Step();
+  EXPECT_TRUE(button->pressed);
+  Mouse(SDL_MOUSEMOTION, {p.x, p.y + 200});
+  Step();
+  EXPECT_FALSE(button->pressed);
+  Mouse(SDL_MOUSEBUTTONUP, {p.x, p.y + 200});
+  Step();
+  EXPECT_EQ(clicks, 0);
+
+  Click(p);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button->pressed);
+  EXPECT_TRUE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
+}
+
+TEST_F(GameWindowTest, ResizedWindowKeepsTheCanvasShapeAndTapsLandOnIt) {
+  Start(0);
+  // 1600 × 1000: the canvas scales by 1.25 to 1600 × 900, with bars of 50 above and below.
+  SDL_SetWindowSize(window_->window(), 1600, 1000);
+  Steps(2);
+  auto* button = runtime_->activeScene()->Find("Canvas/Menu/Buttons/ShowSettings")->GetComponent<Button>();
+  SDL_FPoint p = FacePoint(*button);
+  Click({p.x * 1.25f, 50 + p.y * 1.25f});
+  EXPECT_TRUE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
+  EXPECT_EQ(runtime_->screen.width, 1280);  // the game keeps seeing the reference canvas
+
+  // A finger reports where it is across the whole window.
+  SDL_FPoint back =
+      FacePoint(*runtime_->activeScene()->Find("Canvas/Menu/Settings/ShowMenu")->GetComponent<Button>());
+  Finger(SDL_FINGERDOWN, {back.x * 1.25f / 1600, (50 + back.y * 1.25f) / 1000});
+  Finger(SDL_FINGERUP, {back.x * 1.25f / 1600, (50 + back.y * 1.25f) / 1000});
+  EXPECT_FALSE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
+}
+
+TEST_F(GameWindowTest, TouchTapReachesTheButton) {
+  Start(0);
+  auto* button = runtime_->activeScene()->Find("Canvas/Menu/Buttons/ShowSettings")->GetComponent<Button>();
+  SDL_FPoint p = FacePoint(*button);
+  Finger(SDL_FINGERDOWN, {p.x / kReferenceWidth, p.y / kReferenceHeight});
+  Finger(SDL_FINGERUP, {p.x / kReferenceWidth, p.y / kReferenceHeight});
+  EXPECT_TRUE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
+}
+
+class BackProbe : public Behaviour {
+ public:
+  std::vector<bool> seen;
+  void Update() override { seen.push_back(runtime().input.backPressed); }
+};
+
+TEST_F(GameWindowTest, EscapeIsBackForOneFrame) {
+  Start(0);
+  auto* probe = runtime_->activeScene()->CreateObject("Probe")->AddComponent<BackProbe>();
+  Step();
+  Key(SDL_SCANCODE_ESCAPE);
+  Step();
+  Step();
+  EXPECT_EQ(probe->seen, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(GameWindowTest, QuitFromTheWindowEndsTheGame) {
+  Start(0);
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  EXPECT_FALSE(Step());
+  EXPECT_TRUE(runtime_->quitRequested());
+}
+
+TEST_F(GameWindowTest, F11SwitchesFullscreen) {
+  Start(0);
+  Key(SDL_SCANCODE_F11);
+  Step();
+  EXPECT_TRUE(SDL_GetWindowFlags(window_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Key(SDL_SCANCODE_F11);
+  Step();
+  EXPECT_FALSE(SDL_GetWindowFlags(window_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+TEST(RunWindow, WithoutADisplayNamesHeadlessAndExitsWithTwo) {
+  std::string driver = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+  const char* display = std::getenv("DISPLAY");
+  std::string savedDisplay = display ? display : "";
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  unsetenv("DISPLAY");
+  CommandLine cl;
+  std::ostringstream err;
+  int status = RunWindow(cl, err);
+  setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+  if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(err.str().find("--headless"), std::string::npos) << err.str();
+}
+}  // namespace

@@ -1,0 +1,87 @@
+#include "app/sound_output.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/support/world.h"
+
+namespace {
+// The sound output on SDL's dummy audio driver (set for the tests), or with none at all.
+class SoundTest : public testing::Test {
+ protected:
+  AudioSource* Source(const std::string& name, const std::string& clip, bool loop) {
+    auto* source = world.Create(name)->AddComponent<AudioSource>();
+    source->clip = MakeClip(clip, loop ? 60 : 0.3f);
+    source->loop = loop;
+    return source;
+  }
+  World world;
+};
+
+TEST_F(SoundTest, PlaysWhatTheSceneSoundedAndKeepsLoopsGoingWhileTheyPlay) {
+  SoundOutput sound;
+  ASSERT_TRUE(sound.open());
+  AudioSource* music = Source("Music", "music_home", true);
+  AudioSource* button = Source("Button", "click", false);
+  world.Begin();
+  sound.Update(world.runtime());
+  EXPECT_EQ(sound.Playing(), 0);
+
+  music->Play();
+  button->PlayOneShot(MakeClip("cash"));
+  sound.Update(world.runtime());
+  EXPECT_EQ(sound.Playing(), 2);
+  sound.Update(world.runtime());
+  EXPECT_EQ(sound.Playing(), 2);  // nothing is played twice
+
+  music->Stop();
+  sound.Update(world.runtime());
+  EXPECT_EQ(sound.Playing(), 1);
+}
+
+TEST_F(SoundTest, MasterVolumeFollowsTheSoundSwitch) {
+  SoundOutput sound;
+  ASSERT_TRUE(sound.open());
+  world.Begin();
+  world.runtime().audio.masterVolume = 0;
+  sound.Update(world.runtime());
+  EXPECT_EQ(Mix_MasterVolume(-1), 0);
+  world.runtime().audio.masterVolume = 1;
+  sound.Update(world.runtime());
+  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+}
+
+TEST_F(SoundTest, LoopEndsWithItsScene) {
+  SoundOutput sound;
+  ASSERT_TRUE(sound.open());
+  Source("Music", "music_home", true)->Play();
+  world.Begin();
+  sound.Update(world.runtime());
+  ASSERT_EQ(sound.Playing(), 1);
+  world.runtime().RegisterScene(2, "Next", [](Scene&) {});
+  world.runtime().LoadScene(2);
+  sound.Update(world.runtime());
+  EXPECT_EQ(sound.Playing(), 0);
+}
+
+TEST_F(SoundTest, WithoutAnAudioDeviceTheGameIsSilentAndSaysSoOnce) {
+  const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+  std::string saved = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    SoundOutput sound;
+    EXPECT_FALSE(sound.open());
+    Source("Music", "music_home", true)->Play();
+    world.Begin();
+    sound.Update(world.runtime());
+    EXPECT_EQ(sound.Playing(), 0);
+  }
+  setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  const auto& lines = world.runtime().log.Lines();
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const std::string& l) { return l.find("no audio device") != std::string::npos; }),
+      1);
+}
+}  // namespace
