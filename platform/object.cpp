@@ -18,6 +18,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  owner_.RefreshHierarchyActive();
+  owner_.scene().NoteActivation();
   if (worldPositionStays) SetPosition(world);
 }
 
@@ -102,6 +104,7 @@ bool Behaviour::ActiveAndEnabled() const { return enabled && owner_ && owner_->a
 void Behaviour::StartRoutine(Routine routine) {
   if (routine.Done()) return;
   routines_.push_back(std::move(routine));
+  scene().AddRoutineOwner(this);
   // Runs at once up to its first wait; the vector may grow meanwhile, so resume through an index.
   size_t index = routines_.size() - 1;
   Routine moved = std::move(routines_[index]);
@@ -167,10 +170,10 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+void GameObject::RefreshHierarchyActive() {
+  const Transform* parent = transform.parent();
+  hierarchyActive_ = activeSelf_ && (!parent || parent->gameObject().hierarchyActive_);
+  for (Transform* child : transform.children()) child->gameObject().RefreshHierarchyActive();
 }
 
 namespace {
@@ -185,6 +188,8 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  RefreshHierarchyActive();
+  scene_.NoteActivation();
   if (wasActive && !active) StopRoutinesInTree(*this);  // a hidden object's routines end, as in the engine
   if (!wasActive && activeInHierarchy() && scene_.live()) scene_.WakeTree(*this);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/math.h"
@@ -53,9 +54,21 @@ class Behaviour {
   virtual ~Behaviour();
   virtual void Awake() {}
   virtual void Start() {}
+  // A component type that does not override one of these is left out of that frame step.
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void FixedUpdate() {}
+  enum : unsigned char { kUnusedUpdate = 1, kUnusedLateUpdate = 2, kUnusedFixedUpdate = 4 };
+  // The frame steps a component type leaves to the do-nothing default, known when it is added.
+  template <class T>
+  static constexpr unsigned char UnusedSteps() {
+    unsigned char unused = 0;
+    if constexpr (std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) unused |= kUnusedUpdate;
+    if constexpr (std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) unused |= kUnusedLateUpdate;
+    if constexpr (std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) unused |= kUnusedFixedUpdate;
+    return unused;
+  }
+  bool Uses(unsigned char step) const { return (unused_ & step) == 0; }
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnMouseDown() {}  // the player tapped this object's collider
   virtual void OnDestroy() {}
@@ -93,6 +106,7 @@ class Behaviour {
   bool awoken_ = false;
   bool started_ = false;
   unsigned stopGeneration_ = 0;
+  unsigned char unused_ = 0;  // UnusedSteps of its type
   std::vector<Routine> routines_;
 };
 
@@ -108,13 +122,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Transform transform{*this};
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return hierarchyActive_; }
   void SetActive(bool active);
   bool destroyed() const { return destroyed_; }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->unused_ = Behaviour::UnusedSteps<T>();
     T* raw = component.get();
     Attach(std::move(component));
     return raw;
@@ -155,7 +170,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void Attach(std::unique_ptr<Behaviour> component);
 
   Scene& scene_;
+  // Recomputes the cached hierarchy flag of this object and its children from the parent's.
+  void RefreshHierarchyActive();
+  friend class Transform;
   bool activeSelf_ = true;
+  bool hierarchyActive_ = true;  // active itself and every parent; kept up to date, read every frame
   bool destroyed_ = false;
   std::vector<std::unique_ptr<Behaviour>> components_;
 };

@@ -172,16 +172,16 @@ void Runtime::Frame(double dt) {
     while (fixedAccumulator_ >= time.fixedDeltaTime - 1e-9) {
       fixedAccumulator_ -= time.fixedDeltaTime;
       time.fixedTime += time.fixedDeltaTime;
-      s.ForEachStarted([](Behaviour* b) { b->FixedUpdate(); });
+      s.ForEachStarted(Behaviour::kUnusedFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
       triggers_.Step(s);
     }
 
     DispatchInput();
-    s.ForEachStarted([](Behaviour* b) { b->Update(); });
+    s.ForEachStarted(Behaviour::kUnusedUpdate, [](Behaviour* b) { b->Update(); });
     s.StepRoutines();
     for (Animator* a : std::vector<Animator*>(s.Animators()))
       if (a->ActiveAndEnabled()) a->Step(dt);
-    s.ForEachStarted([](Behaviour* b) { b->LateUpdate(); });
+    s.ForEachStarted(Behaviour::kUnusedLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
   }
 
   // Work handed to the main thread (advert events, finished downloads)

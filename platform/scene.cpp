@@ -18,8 +18,8 @@ Scene::~Scene() {
     obj->destroyed_ = true;
     for (const auto& c : obj->components()) c->OnDestroy();
   }
-  behaviours_.clear();
-  unstarted_.clear();
+  for (auto* list : {&behaviours_, &unstarted_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &routineOwners_})
+    list->clear();
   animators_.clear();
   colliders_.clear();
   objects_.clear();
@@ -99,16 +99,33 @@ std::vector<GameObject*> Scene::Roots() const {
   return out;
 }
 
+namespace {
+// Stable by execution order: equal orders keep the order they were added in.
+void InsertInOrder(std::vector<Behaviour*>& list, Behaviour* behaviour) {
+  list.insert(std::upper_bound(list.begin(), list.end(), behaviour,
+                               [](const Behaviour* a, const Behaviour* b) { return a->executionOrder < b->executionOrder; }),
+              behaviour);
+}
+}  // namespace
+
+std::vector<Behaviour*>& Scene::StepList(unsigned char which) {
+  if (which == Behaviour::kUnusedLateUpdate) return lateUpdaters_;
+  if (which == Behaviour::kUnusedFixedUpdate) return fixedUpdaters_;
+  return updaters_;
+}
+
+void Scene::AddRoutineOwner(Behaviour* behaviour) {
+  if (std::find(routineOwners_.begin(), routineOwners_.end(), behaviour) == routineOwners_.end())
+    InsertInOrder(routineOwners_, behaviour);
+}
+
 void Scene::Register(Behaviour* behaviour) {
-  // Stable by execution order: equal orders keep the order they were added in.
-  auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), behaviour,
-                             [](const Behaviour* a, const Behaviour* b) { return a->executionOrder < b->executionOrder; });
-  behaviours_.insert(at, behaviour);
-  unstarted_.insert(std::upper_bound(unstarted_.begin(), unstarted_.end(), behaviour,
-                                     [](const Behaviour* a, const Behaviour* b) {
-                                       return a->executionOrder < b->executionOrder;
-                                     }),
-                    behaviour);
+  InsertInOrder(behaviours_, behaviour);
+  InsertInOrder(unstarted_, behaviour);
+  if (behaviour->Uses(Behaviour::kUnusedUpdate)) InsertInOrder(updaters_, behaviour);
+  if (behaviour->Uses(Behaviour::kUnusedLateUpdate)) InsertInOrder(lateUpdaters_, behaviour);
+  if (behaviour->Uses(Behaviour::kUnusedFixedUpdate)) InsertInOrder(fixedUpdaters_, behaviour);
+  activationChanged_ = true;
   if (auto* animator = dynamic_cast<Animator*>(behaviour)) animators_.push_back(animator);
   if (auto* collider = dynamic_cast<Collider*>(behaviour)) colliders_.push_back(collider);
 }
@@ -133,20 +150,28 @@ void Scene::WakeTree(GameObject& object) {
 }
 
 void Scene::StartNew() {
-  if (unstarted_.empty()) return;
-  std::vector<Behaviour*> now = unstarted_;
-  for (Behaviour* b : now) {
-    if (b->started_ || !b->awoken_ || !b->ActiveAndEnabled()) continue;
-    b->started_ = true;
-    std::erase(unstarted_, b);
-    b->Start();
+  // Most waiting components sit on hidden objects; gather only those that can start now. A start
+  // that shows another object lets that object's components start in the same frame.
+  while (activationChanged_) {
+    activationChanged_ = false;
+    std::vector<Behaviour*> due;
+    for (Behaviour* b : unstarted_)
+      if (b->awoken_ && b->ActiveAndEnabled()) due.push_back(b);
+    if (due.empty()) return;
+    activationChanged_ = true;  // their starts may show more objects
+    std::erase_if(unstarted_, [&](Behaviour* b) { return std::find(due.begin(), due.end(), b) != due.end(); });
+    for (Behaviour* b : due) {
+      b->started_ = true;
+      b->Start();
+    }
   }
 }
 
 void Scene::StepRoutines() {
-  walk_.assign(behaviours_.begin(), behaviours_.end());
+  walk_.assign(routineOwners_.begin(), routineOwners_.end());
   for (Behaviour* b : walk_)
     if (!b->routines_.empty() && b->ActiveAndEnabled()) b->StepRoutines();
+  std::erase_if(routineOwners_, [](const Behaviour* b) { return b->routines_.empty(); });
 }
 
 void Scene::RemoveDue(double now, bool all) {
@@ -170,8 +195,8 @@ void Scene::Remove(GameObject* object) {
   for (const auto& c : object->components()) {
     c->StopAllRoutines();
     c->OnDestroy();
-    std::erase(behaviours_, c.get());
-    std::erase(unstarted_, c.get());
+    for (auto* list : {&behaviours_, &unstarted_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &routineOwners_})
+      std::erase(*list, c.get());
     std::erase(animators_, c.get());
     std::erase(colliders_, c.get());
   }

@@ -66,14 +66,19 @@ class Scene {
   const std::vector<Collider*>& Colliders() const { return colliders_; }
   bool live() const { return live_ && building_ == 0; }
 
-  // Calls `step` on every started, active and enabled component, in execution order; components
-  // added meanwhile wait for the next walk.
+  // Calls `step` on every started, active and enabled component that uses the frame step `which`
+  // (a Behaviour::kUnused… bit), in execution order; components added meanwhile wait for the next walk.
   template <class Step>
-  void ForEachStarted(Step step) {
-    walk_.assign(behaviours_.begin(), behaviours_.end());
+  void ForEachStarted(unsigned char which, Step step) {
+    std::vector<Behaviour*>& list = StepList(which);
+    walk_.clear();
+    for (Behaviour* b : list)
+      if (b->started() && b->ActiveAndEnabled()) walk_.push_back(b);
     for (Behaviour* b : walk_)
-      if (b->started() && b->ActiveAndEnabled()) step(b);
+      if (b->ActiveAndEnabled()) step(b);
   }
+  // Something may have become able to start: an object was shown, moved or given a component.
+  void NoteActivation() { activationChanged_ = true; }
 
   // Frame steps, called by the runtime.
   void AwakeAll();
@@ -93,8 +98,14 @@ class Scene {
   std::string name_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
-  std::vector<Behaviour*> walk_;          // reused snapshot of behaviours_ for one walk
-  std::vector<Behaviour*> unstarted_;     // waiting for their first active frame
+  std::vector<Behaviour*>& StepList(unsigned char which);
+  void AddRoutineOwner(Behaviour* behaviour);
+  std::vector<Behaviour*> walk_;        // reused snapshot for one walk
+  std::vector<Behaviour*> unstarted_;   // waiting for their first active frame
+  bool activationChanged_ = true;       // unstarted_ is worth a look this frame
+  // Per frame step, the components whose type overrides it, in execution order.
+  std::vector<Behaviour*> updaters_, lateUpdaters_, fixedUpdaters_;
+  std::vector<Behaviour*> routineOwners_;  // components with routines, in execution order
   std::vector<Animator*> animators_;
   std::vector<Collider*> colliders_;
   struct PendingRemoval {
