@@ -59,7 +59,7 @@ void AddHomeLife(SceneKit& kit) {
   GameObject* once = Panel(scene, overlay, "WelcomePanel", {390, 200, 500, 260});
   auto* onlyStart = scene.CreateObject("OnlySrart")->AddComponent<OnlySrart>();
   onlyStart->Panel = once;
-  Label(scene, once, "Text", {20, 20, 460, 140}, "С возвращением домой!\nЗагляни в телефон и проверь дела.", 26);
+  Label(scene, once, "Text", {20, 20, 460, 140}, "Привет! Загляни в телефон:\nтам доставка, карточки и задания.", 26);
   MakeButton(scene, once, "ClosePanel", {130, 180, 240, 60}, "Хорошо", [once] { once->SetActive(false); });
 
   // The dumplings and the pillow carry the stat upgrades; the home room shows them once bought.

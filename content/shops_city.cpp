@@ -77,7 +77,7 @@ void BuildFoodStand(SceneKit& kit, GameObject* group) {
 void BuildCashMachine(SceneKit& kit, GameObject* group) {
   Scene& scene = kit.scene;
   GameObject* machine =
-      WorldBox(scene, kit.world, "ATMmachine", {4, 0.5f, 3}, {1, 2, 0.8f}, {0.3f, 0.5f, 0.7f, 1}, "Банкомат");
+      WorldBox(scene, kit.world, "ATMmachine", {3.6f, 0.5f, 1.5f}, {1, 2, 0.8f}, {0.3f, 0.5f, 0.7f, 1}, "Банкомат");
   auto* atm = machine->AddComponent<ATMmachine>();
   atm->param = kit.param;
   atm->source = machine->AddComponent<AudioSource>();

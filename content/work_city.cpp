@@ -6,7 +6,7 @@ using namespace ui;
 void AddDayJob(SceneKit& kit) {
   Scene& scene = kit.scene;
   GameObject* office =
-      WorldBox(scene, kit.world, "Office", {4, 1.5f, 4}, {3, 3, 2}, {0.7f, 0.75f, 0.85f, 1}, "Офис");
+      WorldBox(scene, kit.world, "Office", {1.5f, 1.5f, 4}, {3, 3, 2}, {0.7f, 0.75f, 0.85f, 1}, "Офис");
   auto* job = office->AddComponent<JOB>();
   job->param = kit.param;
   job->minr_money = 150;
