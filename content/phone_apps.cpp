@@ -13,6 +13,8 @@ void AddPhoneApps(SceneKit& kit) {
   auto* settings = scene.FindObjectOfType<HidePanel>(true);
   GameObject* maker = scene.Find("Overlay/MakerPanel");
   GUARD(tasksApp && settingsApp && tasks && settings && maker, "the phone's apps or the panels they open are missing");
+  // The phone, once out, lies over everything else on the room's canvas.
+  scene.Find("Canvas/Phone")->transform.SetAsLastSibling();
 
   Label(scene, tasksApp, "Hint", {20, 70, 500, 80}, "Что нужно сделать и какие награды ждут.", 22);
   MakeButton(scene, tasksApp, "OpenTaskList", {20, 160, 360, 60}, "Открыть список заданий", [tasks] {

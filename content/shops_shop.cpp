@@ -104,7 +104,8 @@ void AddShopCounter(SceneKit& kit) {
   Text* story = Label(scene, canvas, "storyDisplay", {20, 588, 1240, 52}, "", 26, TextAnchor::MiddleCenter);
 
   GameObject* purchases = Panel(scene, canvas, "Cam1", kView);
-  GameObject* catalogue = Panel(scene, canvas, "Cam3", kView);
+  // Clear, so the strip of models in the world shows beside the card.
+  GameObject* catalogue = Panel(scene, canvas, "Cam3", kView, {1, 1, 1, 0});
   // The wheel's view covers the tabs, so the only way off it is its own exit, closed during a spin.
   GameObject* wheelView =
       Panel(scene, kit.overlay, "Cam2", {0, 70, kReferenceWidth, 578}, {0.97f, 0.95f, 0.9f, 1});
