@@ -58,6 +58,7 @@ bool GameWindow::Step(double dt) {
   runtime_.Frame(dt);
   pointer_.AfterFrame();
   if (sound_) sound_->Update(runtime_);
+  scene_->SetAdvertCloseHeld(pointer_.advertCloseHeld());
   scene_->Draw(runtime_, dt);
   SDL_RenderPresent(renderer_);
   return !runtime_.quitRequested();

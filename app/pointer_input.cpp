@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/advert_overlay.h"
 #include "app/ui_geometry.h"
 
 namespace {
@@ -18,6 +19,7 @@ Vector2 InputPoint(SDL_FPoint p) {
 }  // namespace
 
 void PointerInput::Handle(const SDL_Event& e) {
+  if (TakenByAdvert(e)) return;
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -84,6 +86,84 @@ void PointerInput::Handle(const SDL_Event& e) {
   }
 }
 
+bool PointerInput::TakenByAdvert(const SDL_Event& e) {
+  LocalAdService* ads = LocalAds(runtime_);
+  if (!ads) return false;
+  AdOverlay o = ads->overlay();
+  if (o.showing) LetGoOfScene();
+  // A press is the advert's anywhere while it shows, and the banner's on its strip.
+  auto begin = [&](bool mouse, SDL_FingerID finger, SDL_FPoint p) {
+    if (!o.showing && !Inside(AdvertBannerRect(*ads), p)) return false;
+    if (!advertPress_ && !press_)
+      advertPress_ = AdvertPress{mouse, finger, p, o.closeAvailable && Inside(AdvertCloseRect(), p)};
+    return true;
+  };
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) return false;  // touches come in as fingers
+      SDL_FPoint p{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+      bool left = e.button.button == SDL_BUTTON_LEFT;
+      if (e.type == SDL_MOUSEBUTTONDOWN) return (left && begin(true, 0, p)) || o.showing;
+      if (left && advertPress_ && advertPress_->mouse) {
+        EndAdvertPress(p);
+        return true;
+      }
+      return o.showing;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+      if (advertPress_ && advertPress_->mouse) {
+        advertPress_->last = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+        return true;
+      }
+      return o.showing;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      SDL_FPoint p{e.tfinger.x * kReferenceWidth, e.tfinger.y * kReferenceHeight};
+      if (e.type == SDL_FINGERDOWN) return begin(false, e.tfinger.fingerId, p);
+      if (!advertPress_ || advertPress_->mouse || advertPress_->finger != e.tfinger.fingerId)
+        return o.showing;
+      if (e.type == SDL_FINGERUP)
+        EndAdvertPress(p);
+      else
+        advertPress_->last = p;
+      return true;
+    }
+    case SDL_KEYDOWN:
+      if (!o.showing) return false;
+      // Back closes the advert once it may be closed, and never reaches the scene under it.
+      if (o.closeAvailable &&
+          (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+        ads->Close();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PointerInput::EndAdvertPress(SDL_FPoint p) {
+  AdvertPress press = *advertPress_;
+  advertPress_.reset();
+  LocalAdService* ads = LocalAds(runtime_);
+  if (ads && press.onClose && Inside(AdvertCloseRect(), p)) ads->Close();
+}
+
+bool PointerInput::advertCloseHeld() const {
+  return advertPress_ && advertPress_->onClose && Inside(AdvertCloseRect(), advertPress_->last);
+}
+
+void PointerInput::LetGoOfScene() {
+  if (press_) {
+    if (Selectable* control = press_->control.get()) control->pressed = false;
+    press_.reset();
+  }
+  for (bool& held : runtime_.input.mouseHeld) held = false;
+  for (Finger& f : fingers_) f.touch.phase = TouchPhase::Canceled;
+  SyncTouches();
+}
+
 void PointerInput::MouseButton(int button, bool down, SDL_FPoint p) {
   Input& input = runtime_.input;
   input.mousePosition = InputPoint(p);
@@ -103,6 +183,7 @@ void PointerInput::SyncTouches() {
 }
 
 void PointerInput::AfterFrame() {
+  if (LocalAdService* ads = LocalAds(runtime_); ads && ads->overlay().showing) LetGoOfScene();
   std::erase_if(fingers_, [](const Finger& f) {
     return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
   });

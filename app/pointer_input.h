@@ -4,6 +4,8 @@
 // the collider under the camera ray at once. The control held down shows its pressed look; a drag
 // scrolls the scroll view under it or moves the slider it began on; an open drop-down's list takes the
 // next tap. The raw mouse and touch state fills the runtime's input for the components that read it.
+// While the advertising service's advert covers the screen, every press, drag and Escape is the
+// advert's and the scene sees none of them; a press on a banner is the banner's.
 #include <SDL.h>
 
 #include <optional>
@@ -29,6 +31,9 @@ class PointerInput {
   // A press must travel this far before it counts as a drag.
   static constexpr float kDragDistance = 10;
 
+  // The player holds the advert's close button down.
+  bool advertCloseHeld() const;
+
  private:
   struct Press {
     int pointer = kMouse;
@@ -44,6 +49,18 @@ class PointerInput {
     SDL_FingerID id;
     Touch touch;
   };
+  // A press on the advert or the banner, by the mouse or one finger.
+  struct AdvertPress {
+    bool mouse = true;
+    SDL_FingerID finger = 0;
+    SDL_FPoint last{};
+    bool onClose = false;
+  };
+  // Takes the event when it is the advert's; false when it is the scene's.
+  bool TakenByAdvert(const SDL_Event& event);
+  void EndAdvertPress(SDL_FPoint p);
+  // Lets go of everything the scene holds: the control held down, the mouse buttons, the fingers.
+  void LetGoOfScene();
   void MouseButton(int button, bool down, SDL_FPoint p);
   void SetSlider(Slider& slider, SDL_FPoint p);
   bool TakenByOpenList(Scene& scene, SDL_FPoint p);
@@ -52,5 +69,6 @@ class PointerInput {
 
   Runtime& runtime_;
   std::optional<Press> press_;
+  std::optional<AdvertPress> advertPress_;
   std::vector<Finger> fingers_;
 };

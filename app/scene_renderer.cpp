@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "app/advert_overlay.h"
 #include "app/ui_geometry.h"
 #include "app/world_painter.h"
 #include "content/ui_kit.h"
@@ -46,6 +47,7 @@ void SceneRenderer::Draw(Runtime& runtime, double dt) {
     painter_.FillRect({0, 0, kReferenceWidth, kReferenceHeight}, WithAlpha(sceneCoverColor_, sceneCover_));
     sceneCover_ = std::max(0.0f, sceneCover_ - static_cast<float>(dt) / kSceneFadeSeconds);
   }
+  if (LocalAdService* ads = LocalAds(runtime)) DrawAdvert(ctx, *ads, advertCloseHeld_);
   text_.EndFrame();
   sprites_.EndFrame();
   painter_.EndFrame();

@@ -1,7 +1,7 @@
 #pragma once
 // Draws what the window shows of a runtime's scene: the world through the main camera, the lights'
-// brightness, then the canvases. Works on any SDL renderer: the window's, or a software renderer on an
-// offscreen surface for screenshots.
+// brightness, then the canvases, and over them all the advertising service's advert while it shows. Works on
+// any SDL renderer: the window's, or a software renderer on an offscreen surface for screenshots.
 #include <SDL.h>
 
 #include <memory>
@@ -20,6 +20,8 @@ class SceneRenderer {
 
   // Draws one frame; `dt` (real seconds since the last frame) moves the front end's own fades.
   void Draw(Runtime& runtime, double dt = 0);
+  // The player holds the advert's close button down: it shows pressed.
+  void SetAdvertCloseHeld(bool held) { advertCloseHeld_ = held; }
 
  private:
   Painter painter_;
@@ -30,6 +32,7 @@ class SceneRenderer {
   std::weak_ptr<const GameObject> sceneMark_;
   float sceneCover_ = 0;
   Color sceneCoverColor_{0, 0, 0, 1};
+  bool advertCloseHeld_ = false;
 };
 
 // Draws the runtime's scene as the window would show it into a PNG file at the reference size; returns

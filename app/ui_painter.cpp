@@ -10,7 +10,6 @@ namespace {
 const Color kInk{0.15f, 0.15f, 0.2f, 1};
 const Color kDimColor{0.03f, 0.03f, 0.1f, 1};
 const Color kShadowColor{0.05f, 0.05f, 0.12f, 1};
-constexpr float kPressDepth = 3;
 constexpr float kLip = 4;
 constexpr float kFadeOutSeconds = 0.35f;
 
@@ -107,7 +106,7 @@ class UiPass {
       if (!sel->interactable)
         node.disabled = true;
       else if (sel->pressed)
-        dy += kPressDepth;
+        dy += kButtonPressDepth;
     }
     node.place = Moved(node.place, 0, dy);
     float angle = obj.transform.localEulerAngles.z;
@@ -173,7 +172,7 @@ class UiPass {
   float Radius(SDL_FRect r, bool control, bool pill) const {
     if (FullScreen(r)) return 0;
     if (pill) return r.h / 2;
-    return control ? std::min(14.0f, r.h * 0.3f) : std::min(18.0f, std::min(r.w, r.h) * 0.22f);
+    return control ? ButtonRadius(r.h) : std::min(18.0f, std::min(r.w, r.h) * 0.22f);
   }
 
   void Shadow(SDL_FRect r, float radius, float alpha) {
@@ -217,10 +216,7 @@ class UiPass {
 
     if (control) {
       Color face = node.disabled ? Mix(color, Color{0.72f, 0.72f, 0.75f, alpha}, 0.65f) : color;
-      if (sel->pressed && !node.disabled) face = Shade(face, 0.9f);
-      float lip = sel->pressed && !node.disabled ? kLip - kPressDepth : kLip;
-      ctx_.painter.FillRoundRect({body.x, body.y + lip, body.w, body.h}, radius, Shade(face, 0.72f));
-      ctx_.painter.FillRoundRect(body, radius, face);
+      DrawButtonFace(ctx_.painter, body, radius, face, sel->pressed && !node.disabled);
     } else if (body.w > 0.5f) {
       // A card standing on the screen: a slightly darker edge under it.
       if (!slider && !fillOf && !FullScreen(rect) && alpha > 0.9f && rect.w > 60 && rect.h > 60)
@@ -325,6 +321,17 @@ class UiPass {
   std::vector<const Dropdown*> openLists_;
 };
 }  // namespace
+
+float ButtonRadius(float height) {
+  return std::min(14.0f, height * 0.3f);
+}
+
+void DrawButtonFace(Painter& painter, SDL_FRect body, float radius, Color face, bool pressed) {
+  if (pressed) face = Shade(face, 0.9f);
+  float lip = pressed ? kLip - kButtonPressDepth : kLip;
+  painter.FillRoundRect({body.x, body.y + lip, body.w, body.h}, radius, Shade(face, 0.72f));
+  painter.FillRoundRect(body, radius, face);
+}
 
 void DrawUi(DrawContext& ctx, UiMemory& memory, float dim, double dt) {
   UiPass(ctx, memory, dt).Run(dim);

@@ -20,6 +20,12 @@ struct UiMemory {
   Color topColor{0, 0, 0, 1};
 };
 
+// A button's face in the game's look: a darker lip under it that closes up while the button is held
+// down. The face itself sinks by kButtonPressDepth while held; `body` is where it is drawn.
+constexpr float kButtonPressDepth = 3;
+float ButtonRadius(float height);
+void DrawButtonFace(Painter& painter, SDL_FRect body, float radius, Color face, bool pressed);
+
 // Draws every canvas; `dim` (0 to 1) darkens the world and the canvases of order 0 and below, as the
 // scene's lights are low, without darkening the panels and screens above them.
 void DrawUi(DrawContext& ctx, UiMemory& memory, float dim, double dt);

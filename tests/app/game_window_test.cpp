@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/advert_overlay.h"
+#include "app/driver.h"
 #include "app/game_setup.h"
 #include "tests/app/picture.h"
 
@@ -207,6 +209,47 @@ TEST_F(GameWindowTest, F11SwitchesFullscreen) {
   Key(SDL_SCANCODE_F11);
   Step();
   EXPECT_FALSE(SDL_GetWindowFlags(window_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+TEST_F(GameWindowTest, DoublingAdvertCoversTheHomeAndItsDrawnCloseButtonPaysTheDoubling) {
+  Start(0);
+  // A first morning played through, a day that earned 120 coins, and bedtime at home.
+  std::ostringstream out, err;
+  HeadlessDriver driver(*runtime_, out);
+  ASSERT_EQ(driver.Run(ParseScript("tap \"Новая игра\"\ntap ShowZero\ntap Играть\nframes 2\ntap Забрать\n"
+                                   "tap WakeUp\nset daily_money int 120\nscene Simulation\nwait 3\n"
+                                   "tap GoSleep\n"),
+                       err),
+            0)
+      << err.str();
+  Steps(2);
+  Scene& home = *runtime_->activeScene();
+  auto* doubling = home.Find("Overlay/panel_day/ShowRewardedAdZeLv")->GetComponent<Button>();
+  auto* nextDay = home.Find("Overlay/panel_day/GoNextDay")->GetComponent<Button>();
+  int nights = 0;
+  nextDay->onClick.AddListener([&nights] { ++nights; });
+  const int money = runtime_->prefs().GetInt("mon", 0);
+  Picture summary(*runtime_);
+
+  Click(FacePoint(*doubling));
+  LocalAdService& ads = *LocalAds(*runtime_);
+  ASSERT_TRUE(ads.overlay().showing);
+  Picture advert(*runtime_);
+  EXPECT_GT(advert.CountDifferent(summary), 1280 * 720 / 2);
+
+  // The summary's own button lies under the advert: a tap there is the advert's.
+  Click(FacePoint(*nextDay));
+  EXPECT_EQ(nights, 0);
+  EXPECT_TRUE(ads.overlay().showing);
+
+  // Watched to its end, closed where its button is drawn: the day's earnings are doubled.
+  runtime_->Advance(ads.settings.videoSeconds);
+  SDL_FRect close = AdvertCloseRect();
+  Click({close.x + close.w / 2, close.y + close.h / 2});
+  EXPECT_FALSE(ads.overlay().showing);
+  EXPECT_EQ(runtime_->prefs().GetInt("mon", 0), money + 120);
+  EXPECT_EQ(runtime_->prefs().GetInt("daily_money", 0), 240);
+  EXPECT_LT(Picture(*runtime_).CountDifferent(summary), 1280 * 720 / 4);
 }
 
 TEST(RunWindow, WithoutADisplayNamesHeadlessAndExitsWithTwo) {

@@ -14,6 +14,7 @@ class Picture {
   ~Picture();
   // The next frame, `dt` seconds later, drawn by the same renderer (its fades carry over).
   void Redraw(Runtime& runtime, double dt);
+  SceneRenderer& renderer() { return *scene_; }
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/advert_overlay.h"
 #include "app/ui_geometry.h"
 #include "content/scene_kit.h"
 #include "tests/support/world.h"
@@ -35,6 +36,38 @@ class PointerTest : public testing::Test {
     }
     Send(SDL_MOUSEBUTTONUP, to);
   }
+  void Key(SDL_Scancode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = key;
+    pointer.Handle(e);
+    world.Frame();
+    pointer.AfterFrame();
+  }
+  void Click(SDL_FPoint p) {
+    Send(SDL_MOUSEBUTTONDOWN, p);
+    Send(SDL_MOUSEBUTTONUP, p);
+  }
+  void Touch(SDL_FPoint p) {
+    Send(SDL_FINGERDOWN, p);
+    Send(SDL_FINGERUP, p);
+  }
+  // The local service's rewarded video, on screen, its events recorded as they arrive.
+  LocalAdService& ShowAdvert() {
+    LocalAdService& ads = *LocalAds(world.runtime());
+    ads.SetRewardedVideoListener([this](AdEvent event, const AdError&) { advertEvents.push_back(event); });
+    ads.Initialize();
+    ads.LoadNow();
+    ads.ShowRewardedVideo();
+    world.Frame();
+    pointer.AfterFrame();
+    EXPECT_TRUE(ads.overlay().showing);
+    return ads;
+  }
+  static SDL_FPoint CloseButton() {
+    SDL_FRect r = AdvertCloseRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+  }
   GameObject* Canvas() {
     if (!canvas_) canvas_ = ui::CanvasRoot(world.scene(), "Canvas");
     return canvas_;
@@ -42,6 +75,7 @@ class PointerTest : public testing::Test {
 
   World world;
   PointerInput pointer{world.runtime()};
+  std::vector<AdEvent> advertEvents;
   GameObject* canvas_ = nullptr;
 };
 
@@ -187,5 +221,120 @@ TEST_F(PointerTest, MouseAndTouchStateReachTheComponentsEachFrame) {
   EXPECT_TRUE(probe->frames[4].phases.empty());
   EXPECT_TRUE(probe->frames[0].held);  // the first finger works the mouse too
   EXPECT_TRUE(probe->frames[3].up);
+}
+class BackProbe : public Behaviour {
+ public:
+  int backs = 0;
+  void Update() override { backs += runtime().input.backPressed; }
+};
+
+TEST_F(PointerTest, AdvertTakesEveryPressDragAndBackWhileItShows) {
+  int clicks = 0;
+  // A button right where the close button will be drawn, and one elsewhere.
+  SDL_FRect close = AdvertCloseRect();
+  ui::MakeButton(world.scene(), Canvas(), "GoNextDay", {close.x, close.y, close.w, close.h}, "Спать до утра",
+                 [&clicks] { ++clicks; });
+  ui::MakeButton(world.scene(), Canvas(), "GoSleep", {100, 100, 300, 80}, "Спать", [&clicks] { ++clicks; });
+  auto* input = world.Create("Probe")->AddComponent<InputProbe>();
+  auto* back = world.Create("Back")->AddComponent<BackProbe>();
+  world.Begin();
+  LocalAdService& ads = ShowAdvert();
+  input->frames.clear();
+
+  Click(CloseButton());  // no close button yet: the press lands on the advert, not the button under it
+  Click({250, 140});
+  Drag({200, 600}, {900, 300});
+  Touch({250, 140});
+  Key(SDL_SCANCODE_ESCAPE);  // cannot close yet, and is no back press for the scene
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(back->backs, 0);
+  for (const auto& seen : input->frames) {
+    EXPECT_FALSE(seen.down || seen.held || seen.up);
+    EXPECT_TRUE(seen.phases.empty());
+  }
+  EXPECT_TRUE(ads.overlay().showing);
+
+  // Once it may be closed, a tap beside the close button still does nothing; one on it closes.
+  world.Advance(ads.settings.closeAfterSeconds);
+  Click({close.x - 40, close.y + close.h / 2});
+  EXPECT_TRUE(ads.overlay().showing);
+  Click(CloseButton());
+  EXPECT_FALSE(ads.overlay().showing);
+  EXPECT_EQ(advertEvents, (std::vector<AdEvent>{AdEvent::Opened, AdEvent::Closed}));  // closed early
+  EXPECT_EQ(clicks, 0);
+
+  // The scene has its taps back.
+  Click(CloseButton());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, AdvertWatchedToItsEndClosesByMouseTouchOrBackWithItsReward) {
+  world.Begin();
+  const char* ways[] = {"mouse", "touch", "back"};
+  for (const std::string way : ways) {
+    advertEvents.clear();
+    LocalAdService& ads = ShowAdvert();
+    world.Advance(ads.settings.videoSeconds);
+    if (way == "mouse") Click(CloseButton());
+    if (way == "touch") Touch(CloseButton());
+    if (way == "back") Key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(ads.overlay().showing) << way;
+    EXPECT_EQ(advertEvents, (std::vector<AdEvent>{AdEvent::Opened, AdEvent::RewardEarned, AdEvent::Closed}))
+        << way;
+  }
+}
+
+TEST_F(PointerTest, CloseButtonShowsHeldAndLettingGoBesideItKeepsTheAdvert) {
+  world.Begin();
+  LocalAdService& ads = ShowAdvert();
+  world.Advance(ads.settings.closeAfterSeconds);
+  Send(SDL_MOUSEBUTTONDOWN, CloseButton());
+  EXPECT_TRUE(pointer.advertCloseHeld());
+  Send(SDL_MOUSEMOTION, {CloseButton().x, 200});
+  EXPECT_FALSE(pointer.advertCloseHeld());
+  Send(SDL_MOUSEBUTTONUP, {CloseButton().x, 200});
+  EXPECT_TRUE(ads.overlay().showing);
+}
+
+TEST_F(PointerTest, PressHeldWhenTheAdvertOpensIsLetGoWithoutATap) {
+  int clicks = 0;
+  Button* button = ui::MakeButton(world.scene(), Canvas(), "GoSleep", {100, 100, 300, 80}, "Спать",
+                                  [&clicks] { ++clicks; });
+  auto* input = world.Create("Probe")->AddComponent<InputProbe>();
+  world.Begin();
+  Send(SDL_MOUSEBUTTONDOWN, {250, 140});
+  Send(SDL_FINGERDOWN, {800, 500});
+  ASSERT_TRUE(button->pressed);
+  LocalAdService& ads = ShowAdvert();
+  EXPECT_FALSE(button->pressed);
+  input->frames.clear();
+  Send(SDL_MOUSEBUTTONUP, {250, 140});
+  Send(SDL_FINGERUP, {800, 500});
+  EXPECT_EQ(clicks, 0);
+  ASSERT_FALSE(input->frames.empty());
+  EXPECT_FALSE(input->frames.back().held);
+  EXPECT_TRUE(input->frames.back().phases.empty());
+
+  world.Advance(ads.settings.videoSeconds);
+  Click(CloseButton());
+  Click({250, 140});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, PressOnTheBannerStaysWithTheBanner) {
+  int covered = 0, clear = 0;
+  ui::MakeButton(world.scene(), Canvas(), "ShowStats", {500, 0, 280, 40}, "Статистика",
+                 [&covered] { ++covered; });
+  ui::MakeButton(world.scene(), Canvas(), "GoSleep", {100, 300, 300, 80}, "Спать", [&clear] { ++clear; });
+  world.Begin();
+  LocalAdService& ads = *LocalAds(world.runtime());
+  ads.Initialize();
+  ads.ShowBanner(kAdAlignTop + kAdAlignHorizontalCenter);
+  world.Frame();
+  Click({640, 20});
+  Touch({640, 20});
+  Click({250, 340});
+  EXPECT_EQ(covered, 0);
+  EXPECT_EQ(clear, 1);
 }
 }  // namespace
