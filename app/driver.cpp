@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/scene_renderer.h"
+#include "platform/ads.h"
 
 namespace {
 bool ParseNumber(const std::string& text, double& value) {
@@ -160,6 +161,9 @@ std::string HeadlessDriver::FindControl(const std::string& target, GameObject*& 
 }
 
 std::string HeadlessDriver::Tap(const std::string& target) {
+  // As in the window, a full-screen advert takes every tap until it is answered.
+  if (auto* ads = dynamic_cast<LocalAdService*>(&runtime_.ads()); ads && ads->overlay().showing)
+    return "an advert covers the screen (answer it with ad reward|close|error)";
   GameObject* obj = nullptr;
   if (std::string error = FindControl(target, obj); !error.empty()) return error;
   if (auto* selectable = obj->GetComponent<Selectable>()) {

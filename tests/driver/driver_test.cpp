@@ -119,3 +119,14 @@ TEST(HeadlessDriver, AdAnswersOnlyAnAdvertThatIsShowing) {
   }
   EXPECT_EQ(Play("start\nad ready\nad unavailable\n").code, 0);
 }
+
+TEST(HeadlessDriver, AdvertOnScreenTakesEveryTapUntilAnswered) {
+  const char* beforeAdvert =
+      "start\ntap Играть\nframes 2\ntap Пропустить\ntap Начать!\ntap Забрать\ntap Проснуться\ntap GoSleep\n"
+      "ad ready\ntap Overlay/panel_day/ShowRewardedAdZeLv\nframes 2\n";
+  Played blocked = Play(std::string(beforeAdvert) + "tap GoNextDay\n");
+  EXPECT_EQ(blocked.code, 1);
+  EXPECT_NE(blocked.err.find("advert covers the screen"), std::string::npos) << blocked.err;
+  Played answered = Play(std::string(beforeAdvert) + "ad reward\nframes 2\ntap GoNextDay\nexpect day 2\n");
+  EXPECT_EQ(answered.code, 0) << answered.err;
+}
