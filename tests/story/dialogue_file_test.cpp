@@ -1,7 +1,6 @@
 #include "game/story/dialogue_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "tests/support/temp_resources.h"
 
 namespace {
 
@@ -32,28 +32,12 @@ Answer ReadOneAnswer(const std::string& attributes) {
 }
 
 // Packaged resources in a folder of their own, and a quiet log to read back.
-class DialogueFileOnDisk : public ::testing::Test {
+class DialogueFileOnDisk : public TempResources {
  protected:
-  void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("budni_dialogue_" + std::to_string(getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(root_ / "Russian");
-    Resources::SetRoot(root_.string());
-    log_.SetEcho(false);
-    Log::Install(&log_);
-  }
-  void TearDown() override {
-    Log::Install(nullptr);
-    Resources::SetRoot("");
-    std::filesystem::remove_all(root_);
-  }
   void Put(const std::string& name, const std::string& text) {
     std::ofstream(root_ / "Russian" / (name + ".xml"), std::ios::binary) << text;
   }
 
-  std::filesystem::path root_;
-  Log log_;
 };
 
 }  // namespace

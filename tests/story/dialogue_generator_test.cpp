@@ -1,7 +1,6 @@
 #include "game/story/dialogue_generator.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "tests/support/temp_resources.h"
 
 namespace {
 
@@ -24,22 +24,8 @@ std::string AnswerLine(const PlayerAnswer& answer) {
   return text->substr(start, text->find('\n', start) - start);
 }
 
-class DialogueGeneratorOnDisk : public ::testing::Test {
+class DialogueGeneratorOnDisk : public TempResources {
  protected:
-  void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("budni_generator_" + std::to_string(getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(root_);
-    Resources::SetRoot(root_.string());
-    log_.SetEcho(false);
-    Log::Install(&log_);
-  }
-  void TearDown() override {
-    Log::Install(nullptr);
-    Resources::SetRoot("");
-    std::filesystem::remove_all(root_);
-  }
   std::string Read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -47,8 +33,6 @@ class DialogueGeneratorOnDisk : public ::testing::Test {
     return text.str();
   }
 
-  std::filesystem::path root_;
-  Log log_;
 };
 
 }  // namespace
