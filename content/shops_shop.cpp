@@ -76,7 +76,8 @@ TovarController* BuildCatalogue(SceneKit& kit, GameObject* view, Text* story) {
   goods->TargetPosX = 3;
   goods->speed = 5;
 
-  GameObject* card = Panel(scene, view, "Card", {20, 20, 560, 400});
+  // Opaque, so the room behind never shows through the rarity colour.
+  GameObject* card = Panel(scene, view, "Card", {20, 20, 560, 400}, {1, 1, 1, 1});
   goods->BackGroung = card->GetComponent<Image>();
   goods->NameText = Label(scene, card, "NameText", {20, 16, 520, 50}, "", 30);
   goods->DesText = Label(scene, card, "DesText", {20, 76, 520, 180}, "", 22, TextAnchor::UpperLeft);
