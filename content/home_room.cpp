@@ -161,6 +161,8 @@ void RoomPanel(SceneKit& kit, ObjectsInRoom* placing, Titles_switsh* titles, Btn
   captions->onValueChanged.AddPersistentListener([titles](bool on) { titles->turn_switch(on); });
   MakeButton(scene, panel, "OpenMakerPanel", {40, y + 66, 520, 56}, "Автор игры", [fx, maker] {
     fx->Ener();
+    // Over the room panel it was opened from, which waits beneath until the maker's panel closes.
+    maker->transform.SetAsLastSibling();
     maker->SetActive(true);
   });
   MakeButton(
