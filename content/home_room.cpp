@@ -65,10 +65,11 @@ void Viewpoints(SceneKit& kit) {
     view->SetActive(false);
     views->points.push_back(view);
   }
-  views->Leftbutton = &MakeButton(scene, kit.canvas, "GoLeft", {10, 330, 130, 60}, "Влево", [views] {
+  // Below the room's controls on the right, so the way back never covers them.
+  views->Leftbutton = &MakeButton(scene, kit.canvas, "GoLeft", {10, 450, 130, 60}, "Влево", [views] {
                          views->GoLeft();
                        })->gameObject();
-  views->Rightbutton = &MakeButton(scene, kit.canvas, "GoRight", {1140, 330, 130, 60}, "Вправо", [views] {
+  views->Rightbutton = &MakeButton(scene, kit.canvas, "GoRight", {1140, 450, 130, 60}, "Вправо", [views] {
                           views->GoRight();
                         })->gameObject();
 }

@@ -12,6 +12,10 @@ int DrawnAt(Scene& scene, const std::string& path) {
   auto it = std::find(order.begin(), order.end(), scene.Find(path));
   return it == order.end() ? -1 : static_cast<int>(it - order.begin());
 }
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 }  // namespace
 
 TEST(HomeRoomPanel, MakerPanelOpenedFromItLiesOverIt) {
@@ -27,4 +31,21 @@ TEST(HomeRoomPanel, MakerPanelOpenedFromItLiesOverIt) {
   world.Tap("Overlay/MakerPanel/CloseMakerPanel");
   EXPECT_EQ(DrawnAt(world.scene(), "Overlay/MakerPanel"), -1);
   EXPECT_GE(DrawnAt(world.scene(), "Overlay/RoomPanel"), 0);
+}
+
+TEST(HomeRoomPanel, RoomButtonsNeverLieOverOneAnother) {
+  World world;
+  world.prefs().SetInt("isLearning", 1);
+  world.LoadGameScene("Simulation");
+  world.Tap("Canvas/GoLeft");  // the other viewpoint brings the way back to the right
+  ASSERT_TRUE(world.scene().Find("Canvas/GoRight")->activeInHierarchy());
+
+  std::vector<Button*> buttons;
+  for (Button* b : world.scene().Find("Canvas")->GetComponentsInChildren<Button>(false))
+    if (b->gameObject().activeInHierarchy()) buttons.push_back(b);
+  for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t j = i + 1; j < buttons.size(); ++j)
+      EXPECT_FALSE(Overlap(buttons[i]->gameObject().GetComponent<RectTransform>()->CanvasRect(),
+                           buttons[j]->gameObject().GetComponent<RectTransform>()->CanvasRect()))
+          << buttons[i]->gameObject().Path() << " and " << buttons[j]->gameObject().Path();
 }
