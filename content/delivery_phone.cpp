@@ -268,7 +268,7 @@ DeliveryParts BuildPhone(SceneKit& kit) {
   GameObject* camera = Overlay(scene, kit.overlay, "PhoneCamera", {0.05f, 0.05f, 0.08f, 0.85f});
   Label(scene, camera, "Text", {340, 260, 600, 80}, "Камера телефона: в кадре твоя комната. Улыбнись!", 28,
         TextAnchor::MiddleCenter, palette::kTextLight);
-  MakeButton(scene, camera, "GoFromCam(PhoneCamera)", {540, 380, 200, 60}, "Закрыть камеру",
+  MakeButton(scene, camera, "GoFromCam(PhoneCamera)", {500, 380, 280, 60}, "Закрыть камеру",
              [cams, camera] { cams->GoFromCam(camera); });
   camera->SetActive(false);
   MakeButton(scene, menu, "GoToCam(PhoneCamera)", {0, 248, 170, 54}, "Камера",
