@@ -117,9 +117,10 @@ GameObject* ListCell(Scene& scene, GameObject* parent) {
   cell->border = root->GetComponent<Image>();
   cell->card = root->AddComponent<Button>();
   cell->card->onClick.AddPersistentListener([cell] { cell->SeeCard(); });
-  cell->img = Icon(scene, root, "img", {15, 8, 80, 70}, "");
-  cell->name = Label(scene, root, "name", {2, 82, 106, 26}, "", 15);
-  cell->more = Label(scene, root, "more", {2, 108, 106, 40}, "", 10, TextAnchor::UpperCenter);
+  cell->img = Icon(scene, root, "img", {25, 6, 60, 52}, "");
+  // Room for a two-line name above a four-line description, all inside the cell.
+  cell->name = Label(scene, root, "name", {2, 60, 106, 38}, "", 15);
+  cell->more = Label(scene, root, "more", {2, 99, 106, 50}, "", 10, TextAnchor::UpperCenter);
   root->transform.localScale = {2, 2, 2};
   cell->Active(0);
   return root;
