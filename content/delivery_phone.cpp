@@ -117,9 +117,10 @@ GameObject* ListCell(Scene& scene, GameObject* parent) {
   cell->border = root->GetComponent<Image>();
   cell->card = root->AddComponent<Button>();
   cell->card->onClick.AddPersistentListener([cell] { cell->SeeCard(); });
-  cell->img = Icon(scene, root, "img", {15, 8, 80, 70}, "");
-  cell->name = Label(scene, root, "name", {2, 82, 106, 26}, "", 15);
-  cell->more = Label(scene, root, "more", {2, 108, 106, 40}, "", 10, TextAnchor::UpperCenter);
+  cell->img = Icon(scene, root, "img", {25, 6, 60, 52}, "");
+  // Room for a two-line name above a four-line description, all inside the cell.
+  cell->name = Label(scene, root, "name", {2, 60, 106, 38}, "", 15);
+  cell->more = Label(scene, root, "more", {2, 99, 106, 50}, "", 10, TextAnchor::UpperCenter);
   root->transform.localScale = {2, 2, 2};
   cell->Active(0);
   return root;
@@ -268,7 +269,7 @@ DeliveryParts BuildPhone(SceneKit& kit) {
   GameObject* camera = Overlay(scene, kit.overlay, "PhoneCamera", {0.05f, 0.05f, 0.08f, 0.85f});
   Label(scene, camera, "Text", {340, 260, 600, 80}, "Камера телефона: в кадре твоя комната. Улыбнись!", 28,
         TextAnchor::MiddleCenter, palette::kTextLight);
-  MakeButton(scene, camera, "GoFromCam(PhoneCamera)", {540, 380, 200, 60}, "Закрыть камеру",
+  MakeButton(scene, camera, "GoFromCam(PhoneCamera)", {500, 380, 280, 60}, "Закрыть камеру",
              [cams, camera] { cams->GoFromCam(camera); });
   camera->SetActive(false);
   MakeButton(scene, menu, "GoToCam(PhoneCamera)", {0, 248, 170, 54}, "Камера",

@@ -54,9 +54,10 @@ GameObject* BuildBox(Scene& scene, GameObject* parent, const BoxWiring& wiring) 
     auto* face = slot->AddComponent<Chest_card>();
     face->controller = wiring.collection;
     face->border = slot->GetComponent<Image>();
-    face->img = Icon(scene, slot, "img", {25, 10, 140, 120}, "");
-    face->name = Label(scene, slot, "name", {5, 136, 180, 36}, "", 22);
-    face->more = Label(scene, slot, "more", {5, 174, 180, 70}, "", 14, TextAnchor::UpperCenter);
+    face->img = Icon(scene, slot, "img", {35, 10, 120, 106}, "");
+    // Two lines for a long name, so it never runs into the description below.
+    face->name = Label(scene, slot, "name", {5, 120, 180, 54}, "", 20);
+    face->more = Label(scene, slot, "more", {5, 178, 180, 68}, "", 14, TextAnchor::UpperCenter);
     face->Active(0);
     box->CH.push_back(face);
   }

@@ -38,7 +38,11 @@ void AddHomeLife(SceneKit& kit) {
   sleep->CamStat = &Label(scene, wakePanel, "CamStat", {20, 160, 560, 50}, "Это первый день твоей новой жизни.", 22)
                         ->gameObject();
   sleep->CamStat->SetActive(false);
-  MakeButton(scene, wakePanel, "WakeUp", {140, 230, 320, 68}, "Проснуться", [sleep] { sleep->WakeUp(); });
+  // The first-day line belongs to the first morning only.
+  MakeButton(scene, wakePanel, "WakeUp", {140, 230, 320, 68}, "Проснуться", [sleep] {
+    sleep->WakeUp();
+    Show(sleep->CamStat, false);
+  });
   wakePanel->SetActive(false);
 
   GameObject* birthday = Panel(scene, overlay, "BirthDay", {390, 160, 500, 380}, {1, 0.95f, 0.85f, 1});

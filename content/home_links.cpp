@@ -29,7 +29,7 @@ constexpr MakerLinks kMakerLinks{
 
 constexpr Color kThemeQuad{0.45f, 0.35f, 0.75f, 1};
 constexpr Color kThemeText{1, 1, 1, 1};
-constexpr Color kThemeBackground{0.96f, 0.94f, 1, 0.98f};
+constexpr Color kThemeBackground{0.96f, 0.94f, 1, 1};
 }  // namespace
 
 GameObject* AddMakerLinks(SceneKit& kit, BtnFX* fx) {

@@ -65,10 +65,11 @@ void Viewpoints(SceneKit& kit) {
     view->SetActive(false);
     views->points.push_back(view);
   }
-  views->Leftbutton = &MakeButton(scene, kit.canvas, "GoLeft", {10, 330, 130, 60}, "Влево", [views] {
+  // Below the room's controls on the right, so the way back never covers them.
+  views->Leftbutton = &MakeButton(scene, kit.canvas, "GoLeft", {10, 450, 130, 60}, "Влево", [views] {
                          views->GoLeft();
                        })->gameObject();
-  views->Rightbutton = &MakeButton(scene, kit.canvas, "GoRight", {1140, 330, 130, 60}, "Вправо", [views] {
+  views->Rightbutton = &MakeButton(scene, kit.canvas, "GoRight", {1140, 450, 130, 60}, "Вправо", [views] {
                           views->GoRight();
                         })->gameObject();
 }
@@ -161,6 +162,8 @@ void RoomPanel(SceneKit& kit, ObjectsInRoom* placing, Titles_switsh* titles, Btn
   captions->onValueChanged.AddPersistentListener([titles](bool on) { titles->turn_switch(on); });
   MakeButton(scene, panel, "OpenMakerPanel", {40, y + 66, 520, 56}, "Автор игры", [fx, maker] {
     fx->Ener();
+    // Over the room panel it was opened from, which waits beneath until the maker's panel closes.
+    maker->transform.SetAsLastSibling();
     maker->SetActive(true);
   });
   MakeButton(

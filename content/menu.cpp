@@ -49,7 +49,8 @@ void BuildMenu(Scene& scene) {
   GameObject* authors = Panel(scene, canvas, "Autors_panel", {340, 150, 600, 380});
   menu->Autors_panel = authors;
   MakeButton(scene, settings, "ShowAuthors", {0, 180, 400, 72}, "Авторы", [authors] { authors->SetActive(true); });
-  MakeButton(scene, settings, "ShowMenu", {0, 270, 400, 72}, "Назад", [menu] { menu->ShowMenu(); }, palette::kButtonAlt);
+  // Last, below the quality slider: the way back closes the page.
+  MakeButton(scene, settings, "ShowMenu", {0, 386, 400, 72}, "Назад", [menu] { menu->ShowMenu(); }, palette::kButtonAlt);
   settings->SetActive(false);
 
   Label(scene, authors, "Text", {20, 20, 560, 260},

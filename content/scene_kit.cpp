@@ -15,9 +15,10 @@ Parametrs* StatusBar(Scene& scene, GameObject* canvas) {
 
   const Color textColor = ui::palette::kText;
   ui::Icon(scene, bar, "MoneyIcon", {12, 15, 40, 40}, "money");
-  param->moneyDisplay = ui::Label(scene, bar, "Money", {56, 10, 120, 50}, "0", 26, TextAnchor::MiddleLeft, textColor);
-  ui::Icon(scene, bar, "DiamondIcon", {180, 15, 40, 40}, "diamond");
-  param->diamondsDisplay = ui::Label(scene, bar, "Diamonds", {224, 10, 90, 50}, "0", 26, TextAnchor::MiddleLeft, textColor);
+  // Room for eight-figure savings before the diamonds.
+  param->moneyDisplay = ui::Label(scene, bar, "Money", {56, 10, 150, 50}, "0", 26, TextAnchor::MiddleLeft, textColor);
+  ui::Icon(scene, bar, "DiamondIcon", {208, 15, 40, 40}, "diamond");
+  param->diamondsDisplay = ui::Label(scene, bar, "Diamonds", {252, 10, 74, 50}, "0", 26, TextAnchor::MiddleLeft, textColor);
 
   struct Need {
     const char* name;

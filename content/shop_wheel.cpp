@@ -53,11 +53,12 @@ PrizWeel* AddPrizeWheel(SceneKit& kit, GameObject* view, std::function<void()> e
   Label(scene, view, "Pointer", {300, 62, 40, 36}, "▼", 32, TextAnchor::MiddleCenter, palette::kDanger);
 
   Label(scene, view, "WonCaption", {620, 90, 300, 40}, "Выпало:", 26, TextAnchor::MiddleLeft);
-  wheel->text = Label(scene, view, "text", {780, 90, 300, 40}, "", 28, TextAnchor::MiddleLeft);
-  Icon(scene, view, "MoneyIcon", {620, 150, 40, 40}, "money");
+  wheel->text = Label(scene, view, "text", {780, 90, 220, 40}, "", 28, TextAnchor::MiddleLeft);
+  // The wallet sits apart at the right, so its amount never reads as the prize.
+  Icon(scene, view, "MoneyIcon", {1020, 90, 40, 40}, "money");
   wheel->moneyDisplay =
-      Label(scene, view, "moneyDisplay", {670, 145, 300, 50}, "0", 28, TextAnchor::MiddleLeft);
-  Label(scene, view, "Prizes", {620, 210, 560, 150},
+      Label(scene, view, "moneyDisplay", {1070, 85, 190, 50}, "0", 28, TextAnchor::MiddleLeft);
+  Label(scene, view, "Prizes", {620, 170, 560, 150},
         "Красный — 500 монет\nБелый — 150 монет\nЗеленый — 75 монет\nСиний — 50 монет", 24,
         TextAnchor::UpperLeft);
 

@@ -39,5 +39,6 @@ void AddAquarium(SceneKit& kit) {
              [shop] { shop->DeactivePanel(); });
   panel->SetActive(false);
 
-  MakeButton(scene, kit.canvas, "node_fish", {20, 90, 180, 56}, "Аквариум", [shop] { shop->node_fish(); });
+  // Below the window's button and the drone's hint, in the room's left column.
+  MakeButton(scene, kit.canvas, "node_fish", {10, 210, 200, 60}, "Аквариум", [shop] { shop->node_fish(); });
 }

@@ -76,7 +76,8 @@ TovarController* BuildCatalogue(SceneKit& kit, GameObject* view, Text* story) {
   goods->TargetPosX = 3;
   goods->speed = 5;
 
-  GameObject* card = Panel(scene, view, "Card", {20, 20, 560, 400});
+  // Opaque, so the room behind never shows through the rarity colour.
+  GameObject* card = Panel(scene, view, "Card", {20, 20, 560, 400}, {1, 1, 1, 1});
   goods->BackGroung = card->GetComponent<Image>();
   goods->NameText = Label(scene, card, "NameText", {20, 16, 520, 50}, "", 30);
   goods->DesText = Label(scene, card, "DesText", {20, 76, 520, 180}, "", 22, TextAnchor::UpperLeft);
@@ -106,9 +107,10 @@ void AddShopCounter(SceneKit& kit) {
   GameObject* purchases = Panel(scene, canvas, "Cam1", kView);
   // Clear, so the strip of models in the world shows beside the card.
   GameObject* catalogue = Panel(scene, canvas, "Cam3", kView, {1, 1, 1, 0});
-  // The wheel's view covers the tabs, so the only way off it is its own exit, closed during a spin.
-  GameObject* wheelView =
-      Panel(scene, kit.overlay, "Cam2", {0, 70, kReferenceWidth, 578}, {0.97f, 0.95f, 0.9f, 1});
+  // The wheel's view covers the tabs and the bottom bar, so the only way off it is its own exit,
+  // closed during a spin: leaving mid-spin would lose the prize.
+  GameObject* wheelView = Panel(scene, kit.overlay, "Cam2", {0, 70, kReferenceWidth, kReferenceHeight - 70},
+                                {0.97f, 0.95f, 0.9f, 1});
 
   GameObject* tabsObject = scene.CreateObject("ShopTransfer", kit.world);
   auto* tabs = tabsObject->AddComponent<ShopTransfer>();

@@ -58,15 +58,16 @@ StoryTasks* BuildTaskList(SceneKit& kit, GameObject* parent) {
     auto* script = row->AddComponent<OneStoryTask>();
     script->id = i;
     script->StoryTasks = tasks;
-    script->Title = Label(scene, row, "Title", {16, 0, 380, kRowHeight}, "", 24, TextAnchor::MiddleLeft);
-    script->Money = &Icon(scene, row, "Money", {400, 22, 40, 40}, "money")->gameObject();
-    script->Diamond = &Icon(scene, row, "Diamond", {400, 22, 40, 40}, "diamond")->gameObject();
+    script->Title = Label(scene, row, "Title", {16, 0, 324, kRowHeight}, "", 24, TextAnchor::MiddleLeft);
+    script->Money = &Icon(scene, row, "Money", {344, 22, 40, 40}, "money")->gameObject();
+    script->Diamond = &Icon(scene, row, "Diamond", {344, 22, 40, 40}, "diamond")->gameObject();
     script->TextReward =
-        Label(scene, row, "TextReward", {446, 0, 90, kRowHeight}, "", 24, TextAnchor::MiddleLeft);
-    MakeButton(scene, row, "MoreInfo(" + n + ")", {540, 14, 100, 56}, "Подробнее",
+        Label(scene, row, "TextReward", {390, 0, 80, kRowHeight}, "", 24, TextAnchor::MiddleLeft);
+    // Buttons wide enough for their words at the smaller button font.
+    MakeButton(scene, row, "MoreInfo(" + n + ")", {474, 16, 140, 52}, "Подробнее",
                [script] { script->MoreInfo(); });
     script->buttonTake = MakeButton(
-        scene, row, "GetReward(" + n + ")", {648, 14, 100, 56}, "Забрать", [script] { script->GetReward(); },
+        scene, row, "GetReward(" + n + ")", {622, 16, 126, 52}, "Забрать", [script] { script->GetReward(); },
         palette::kButtonAlt);
     tasks->TaskObject.push_back(row);
     tasks->TaskScripts.push_back(script);

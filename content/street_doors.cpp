@@ -1,6 +1,6 @@
 #include "content/street_doors.h"
 
-ShopDoors AddShopDoors(SceneKit& kit) {
+ShopDoors AddShopDoors(SceneKit& kit, Rect message) {
   Scene& scene = kit.scene;
   ShopDoors doors;
   GameObject* object = scene.CreateObject("Shopping", kit.world);
@@ -9,7 +9,7 @@ ShopDoors AddShopDoors(SceneKit& kit) {
   shopping->Source = object->AddComponent<AudioSource>();
   shopping->Zapret = MakeClip("zapret", 0.6f);
   shopping->Goshop = MakeClip("goshop", 0.8f);
-  shopping->txt = ui::Label(scene, kit.canvas, "ShopMessage", {240, 90, 800, 90}, "", 24,
+  shopping->txt = ui::Label(scene, kit.canvas, "ShopMessage", message, "", 24,
                             TextAnchor::MiddleCenter, ui::palette::kDanger);
   GameObject* fade = ui::CanvasRoot(scene, "ShopFadeCanvas", 100);
   doors.transition =

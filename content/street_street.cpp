@@ -48,8 +48,8 @@ void AddLane(SceneKit& kit, int index, float x, float direction, double min, dou
 
 void AddClock(SceneKit& kit) {
   Scene& scene = kit.scene;
-  GameObject* face =
-      WorldBox(scene, kit.world, "TimeToStop", {-3.3f, 5, 0}, {0.2f, 2, 2}, {1, 1, 1, 1}, "Часы");
+  // No caption: the hands say what it is, and a caption would cover them.
+  GameObject* face = WorldBox(scene, kit.world, "TimeToStop", {-3.3f, 5, 0}, {0.2f, 2, 2}, {1, 1, 1, 1});
   auto* clock = face->AddComponent<TimeToStop>();
   auto hand = [&](const char* name, float length, float width, Color color) {
     GameObject* pivot = scene.CreateObject(name, kit.world);
@@ -72,7 +72,8 @@ void AddStreet(SceneKit& kit) {
   // The street and the shop's front with its door
   WorldBox(scene, kit.world, "Road", {4.5f, -0.05f, 0}, {7, 0.1f, 2 * kStreetEnd}, {0.3f, 0.3f, 0.33f, 1});
   WorldBox(scene, kit.world, "ShopFront", {-4, 3, 0}, {1, 6, 14}, {0.85f, 0.8f, 0.7f, 1}, "Магазин");
-  ShopDoors doors = AddShopDoors(kit);
+  // The refusal reads on the sky above the shop's front, not across it.
+  ShopDoors doors = AddShopDoors(kit, {240, 72, 800, 66});
   GameObject* door = WorldBox(scene, kit.world, "GoShop", {-3.4f, 1.2f, 3}, {0.3f, 2.4f, 1.6f},
                               {0.45f, 0.3f, 0.2f, 1}, "Войти в магазин");
   Shopping* shopping = doors.shopping;

@@ -29,7 +29,7 @@ const LearnStep kSteps[] = {
      "Деньги зарабатывают в городе: в офисе и на смене в магазине. Чем больше работаешь, тем больше опыта.",
      Hint::None, true},
     {"Learn_Phone", "Телефон",
-     "Купи в магазине телефон: в нём доставка, коллекция карт, задания и настройки.", Hint::None, true},
+     "Кнопка «Телефон» внизу открывает доставку, коллекцию карт, задания и настройки.", Hint::None, true},
     {"Learn_Travel", "Поездки", "Кнопки внизу ведут в город и на улицу. С улицы можно зайти в магазин.",
      Hint::NavBar, true},
     {"Learn_Done", "Готово!", "Теперь ты знаешь главное. Удачи в новой жизни!", Hint::None, true},
@@ -69,6 +69,7 @@ void AddHomeTutorial(SceneKit& kit) {
   for (GameObject* hint : hints) Show(hint, false);
   auto hintOf = [&hints](int step) { return hints[static_cast<int>(kSteps[step].hint)]; };
 
+  OnOff_Buttons* group = tutorial->OB;
   for (int i = 0; i < kStepCount; ++i) {
     GameObject* card = cards[i];
     GameObject* shown = hintOf(i);
@@ -76,11 +77,14 @@ void AddHomeTutorial(SceneKit& kit) {
       GameObject* next = hintOf(i + 1);
       bool showsInterface = kSteps[i + 1].showsInterface;
       MakeButton(scene, card, "GoNextPanel", {330, 244, 240, 60}, "Далее",
-                 [tutorial, shown, next, showsInterface] {
+                 [tutorial, group, shown, next, showsInterface] {
                    tutorial->DectiveObject(shown);
                    tutorial->GoNextPanel();
                    if (showsInterface) tutorial->OnCanvas();
-                   if (next) tutorial->ActiveObject(next);
+                   if (!next) return;
+                   tutorial->ActiveObject(next);
+                   // The hint points at the bars on the canvas: keep it in while the room's buttons hide.
+                   if (group && group->cc) group->cc->OnCanvas();
                  });
       const std::string skip = "GoToNum(" + std::to_string(kStepCount - 1) + ")";
       MakeButton(
@@ -92,7 +96,6 @@ void AddHomeTutorial(SceneKit& kit) {
           },
           palette::kButtonAlt);
     } else {
-      OnOff_Buttons* group = tutorial->OB;
       MakeButton(scene, card, "EndLearn", {180, 244, 240, 60}, "Начать!", [tutorial, group] {
         tutorial->OffAll();
         tutorial->EndLearn();

@@ -12,7 +12,7 @@ namespace ui {
 
 namespace palette {
 inline constexpr Color kBackground{0.96f, 0.94f, 0.90f, 1};
-inline constexpr Color kPanel{1, 1, 1, 0.96f};
+inline constexpr Color kPanel{1, 1, 1, 1};  // opaque: a panel opened over another hides it whole
 inline constexpr Color kDim{0.05f, 0.05f, 0.1f, 0.55f};
 inline constexpr Color kButton{0.29f, 0.56f, 0.89f, 1};
 inline constexpr Color kButtonAlt{0.95f, 0.55f, 0.25f, 1};

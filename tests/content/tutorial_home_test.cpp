@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/animator.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -17,6 +18,8 @@ struct Home {
       if (Active(std::string("LearnCanvas/") + step)) shown += step;
     return shown;
   }
+  // The interface canvas slides out when "IsOn" is false.
+  bool CanvasIn() { return world.scene().Find("Canvas")->GetComponent<Animator>()->GetBool("IsOn"); }
   void Next() { world.Tap("LearnCanvas/" + ShownStep() + "/Card/GoNextPanel"); }
 };
 }  // namespace
@@ -30,12 +33,14 @@ TEST(HomeTutorial, WalksEveryStepOnceAndGivesTheInterfaceBack) {
   EXPECT_EQ(home.ShownStep(), "Learn_Status");
   EXPECT_TRUE(home.Active("LearnCanvas/Hint_StatusBar"));
   EXPECT_FALSE(home.Active("Canvas/RoomControls")) << "pointing at one thing hides the room's buttons";
+  EXPECT_TRUE(home.CanvasIn()) << "the status bar the hint points at stays on screen";
 
   home.Next();
   EXPECT_EQ(home.ShownStep(), "Learn_Sleep");
   EXPECT_FALSE(home.Active("LearnCanvas/Hint_StatusBar"));
   EXPECT_TRUE(home.Active("LearnCanvas/Hint_NavBar"));
   EXPECT_TRUE(home.Active("Canvas/NavBar/GoSleep"));
+  EXPECT_TRUE(home.CanvasIn()) << "the bottom bar the hint points at stays on screen";
 
   for (const char* step : {"Learn_Work", "Learn_Phone", "Learn_Travel", "Learn_Done"}) {
     home.Next();
