@@ -9,8 +9,8 @@ ShopDoors AddShopDoors(SceneKit& kit, Rect message) {
   shopping->Source = object->AddComponent<AudioSource>();
   shopping->Zapret = MakeClip("zapret", 0.6f);
   shopping->Goshop = MakeClip("goshop", 0.8f);
-  shopping->txt = ui::Label(scene, kit.canvas, "ShopMessage", message, "", 24,
-                            TextAnchor::MiddleCenter, ui::palette::kDanger);
+  shopping->txt = ui::Label(scene, kit.canvas, "ShopMessage", message, "", 24, TextAnchor::MiddleCenter,
+                            ui::palette::kDanger);
   GameObject* fade = ui::CanvasRoot(scene, "ShopFadeCanvas", 100);
   doors.transition =
       ui::TransitionScreen(scene, fade, {"CS", "Shop_panel_down"}, [shopping] { shopping->Doni(); });

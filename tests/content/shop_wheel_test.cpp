@@ -16,7 +16,8 @@ TEST(ShopWheelView, ShieldsTheBottomBar) {
     if (!b->gameObject().activeInHierarchy()) continue;
     Rect r = b->gameObject().GetComponent<RectTransform>()->CanvasRect();
     Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
-    EXPECT_NE(HitTestUi(world.scene(), centre), b) << b->gameObject().Path() << " can be tapped past the wheel";
+    EXPECT_NE(HitTestUi(world.scene(), centre), b)
+        << b->gameObject().Path() << " can be tapped past the wheel";
     ++covered;
   }
   EXPECT_GT(covered, 0);
