@@ -13,7 +13,9 @@ void AddHomeLife(SceneKit& kit) {
   auto* sleep = bed->AddComponent<Sleep>();
   sleep->param = kit.param;
 
-  GameObject* sleepScreen = Overlay(scene, overlay, "SleepScreen", {0.02f, 0.02f, 0.08f, 0});
+  // The night darkens the room but leaves the status bar readable above it.
+  GameObject* sleepScreen =
+      Panel(scene, overlay, "SleepScreen", {0, 70, kReferenceWidth, kReferenceHeight - 70}, {0.02f, 0.02f, 0.08f, 0});
   sleepScreen->GetComponent<Image>()->raycastTarget = false;
   sleep->wakeUp = sleepScreen->AddComponent<Animator>();
   sleep->wakeUp->AddState("Awake");
