@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+
+namespace {
+bool IsLeavingState(std::string_view name) {
+  return name.ends_with("Off") || name.ends_with("Hide");
+}
+}  // namespace
 
 StateLook LookOf(const Animator& animator) {
   StateLook look;
   if (animator.currentState() == animator.defaultState()) return look;
   look.atRest = false;
+  look.leaving = IsLeavingState(animator.currentState());
   const AnimatorState* state = animator.FindState(animator.currentState());
   if (!state || state->length <= 0) return look;
   float t = static_cast<float>(animator.stateTime() / state->length);
@@ -27,6 +35,11 @@ const Animator* AnimatorOn(const GameObject& object) {
 float EaseOut(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   return 1 - (1 - t) * (1 - t) * (1 - t);
+}
+
+float EaseIn(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * t;
 }
 
 float EaseInOut(float t) {

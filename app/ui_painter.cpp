@@ -96,6 +96,10 @@ class UiPass {
       StateLook look = LookOf(*animator);
       if (look.looping) {
         node.alpha *= 0.55f + 0.45f * (0.5f + 0.5f * std::cos(look.cycle * 6.2832f));
+      } else if (look.leaving) {
+        // Slides out below the screen's edge as it fades; gone once the state has run.
+        dy += EaseIn(look.progress) * (kReferenceHeight - rect.y + 20);
+        node.alpha *= 1 - look.progress;
       } else if (!look.atRest && look.progress < 1) {
         // Slides in from below the screen's edge.
         dy += (1 - EaseOut(look.progress)) * (kReferenceHeight - rect.y + 20);

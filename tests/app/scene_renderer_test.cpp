@@ -9,6 +9,7 @@
 #include "app/driver.h"
 #include "app/game_setup.h"
 #include "content/scene_kit.h"
+#include "game/scenes/interface_switches.h"
 #include "tests/app/picture.h"
 
 namespace {
@@ -117,6 +118,72 @@ TEST(SceneRenderer, ScrollViewShowsOnlyWhatIsInsideItsViewport) {
   Picture after(*runtime);
   EXPECT_GT(after.CountNear(marker, 0.05f, {150, 200, 200, 60}), 5000);
   EXPECT_EQ(after.CountNear(marker, 0.05f, {0, 300, 1280, 420}), 0);
+}
+
+// A panel with an animator, as the interface canvas and the phone have: a timed state that brings it
+// into view and one that takes it out of view.
+TEST(SceneRenderer, PanelSlidesInOnItsShowStateAndOutOnItsOffState) {
+  const Color face{0.1f, 0.7f, 0.3f, 1};
+  const SDL_Rect placeArea{220, 220, 160, 60};
+  struct Case {
+    const char* state;
+    bool inViewAtEnd;
+  };
+  for (const Case& c :
+       {Case{"Show", true}, Case{"CanvasOn", true}, Case{"CanvasOff", false}, Case{"Hide", false}}) {
+    auto runtime = GameRuntime();
+    Animator* anim = nullptr;
+    LoadProbe(*runtime, [&](Scene& scene, GameObject* canvas) {
+      GameObject* panel = ui::Panel(scene, canvas, "Panel", {200, 200, 200, 100}, face);
+      anim = panel->AddComponent<Animator>();
+      anim->AddState("Rest");
+      anim->AddState(c.state, 0.3);
+    });
+    const int whole = Picture(*runtime).CountNear(face, 0.05f, placeArea);
+    ASSERT_EQ(whole, placeArea.w * placeArea.h) << c.state;
+    anim->Play(c.state);
+    anim->Step(0.15);
+    // Half-way it is off its place either way: on its way up into view, or down and out of it.
+    EXPECT_LT(Picture(*runtime).CountNear(face, 0.05f, placeArea), whole / 2) << c.state;
+    anim->Step(0.3);
+    Picture end(*runtime);
+    if (c.inViewAtEnd)
+      EXPECT_EQ(end.CountNear(face, 0.05f, placeArea), whole) << c.state;
+    else
+      EXPECT_EQ(end.CountNear(face, 0.05f, {0, 0, 1280, 720}), 0) << c.state;
+  }
+}
+
+TEST(SceneRenderer, InterfaceLeavesTheScreenWhenSwitchedOffAndComesBack) {
+  GameSetup midday;
+  midday.clock = LocalDateTime{.year = 2024, .month = 3, .day = 4, .hour = 12};
+  midday.controllableClock = true;
+  auto runtime = CreateGameRuntime(midday);
+  runtime->log.SetEcho(false);
+  runtime->prefs().SetInt("isLearning", 0);  // the tutorial has run
+  runtime->prefs().SetInt("isSleep", 0);     // and the player is up
+  runtime->LoadScene(runtime->SceneIndexOf("Simulation"));
+  runtime->Advance(0.5);
+  auto* buttons = runtime->activeScene()->FindObjectOfType<OnOff_Buttons>(true);
+  ASSERT_NE(buttons, nullptr);
+  const SDL_FRect bar = DrawnRect(*runtime->activeScene(), "Canvas/NavBar");
+  const SDL_Rect barArea{0, static_cast<int>(bar.y) + 2, 1280, static_cast<int>(bar.h) - 4};
+  Picture on(*runtime);
+  buttons->OffBut();
+  runtime->Advance(0.15);
+  Picture leaving(*runtime);
+  runtime->Advance(0.5);
+  Picture off(*runtime);
+  // The bottom bar's colour where it stood: all there, then fading and sliding away, then gone.
+  Color barColour = on.At(bar.x + bar.w - 20, bar.y + bar.h / 2);
+  const int full = on.CountNear(barColour, 0.02f, barArea);
+  EXPECT_GT(full, 20000);
+  EXPECT_LT(leaving.CountNear(barColour, 0.02f, barArea), full / 2);
+  EXPECT_LT(off.CountNear(barColour, 0.02f, barArea), full / 50);
+  EXPECT_GT(off.CountDifferent(on), 100000);
+  buttons->OnBut();
+  runtime->Advance(0.5);
+  EXPECT_EQ(Picture(*runtime).CountNear(barColour, 0.02f, barArea), full);
 }
 
 TEST(SceneRenderer, TravelScreenFadesInOverItsStateAndIsClearAtRest) {
