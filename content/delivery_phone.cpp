@@ -16,13 +16,19 @@ GameObject* AppScreen(Scene& scene, GameObject* apps, const std::string& name, c
   return app;
 }
 
-// The phone slides in and out; the screen shows while it is in view.
-Animator* PhoneAnimator(GameObject* phone, GameObject* screen) {
+// The phone slides in and out; its screen and the shield around it show while it is in view.
+Animator* PhoneAnimator(GameObject* phone, GameObject* shield, GameObject* screen) {
   auto* anim = phone->AddComponent<Animator>();
   anim->AddState("Hidden");
-  anim->AddState("Show", 0.25).events.push_back({0, [screen] { screen->SetActive(true); }});
+  anim->AddState("Show", 0.25).events.push_back({0, [shield, screen] {
+                                                   shield->SetActive(true);
+                                                   screen->SetActive(true);
+                                                 }});
   AnimatorState& hide = anim->AddState("Hide", 0.25);
-  hide.events.push_back({0.25, [screen] { screen->SetActive(false); }});
+  hide.events.push_back({0.25, [shield, screen] {
+                           shield->SetActive(false);
+                           screen->SetActive(false);
+                         }});
   hide.next = "Hidden";
   anim->AddTransition("", "Show", "go", 1);
   anim->AddTransition("", "Hide", "go", 0);
@@ -215,13 +221,21 @@ CollectionController* BuildCardsApp(SceneKit& kit, GameObject* app, ChromeTransf
 
 DeliveryParts BuildPhone(SceneKit& kit) {
   Scene& scene = kit.scene;
-  GameObject* phone = Box(scene, kit.canvas, "Phone", {240, 76, 800, 566});
+  constexpr Rect kPhoneRect{240, 76, 800, 566};
+  GameObject* phone = Box(scene, kit.canvas, "Phone", kPhoneRect);
+  // While the phone is out it is the only thing on the room's canvas to tap: the bars and the room's
+  // buttons wait under a light shade until its own "Закрыть" puts it away. What its apps open lies on
+  // the overlay above.
+  GameObject* shield =
+      Panel(scene, phone, "Shield", {-kPhoneRect.x, -kPhoneRect.y, kReferenceWidth, kReferenceHeight},
+            {0, 0, 0, 0.25f});
+  shield->SetActive(false);
   GameObject* screen = Panel(scene, phone, "Screen", {0, 0, 800, 566}, kScreenColor);
   screen->SetActive(false);
 
   auto* transfer = phone->AddComponent<BattatyTransfer>();
   transfer->Batt = screen;
-  transfer->Tele = PhoneAnimator(phone, screen);
+  transfer->Tele = PhoneAnimator(phone, shield, screen);
   auto* chrome = phone->AddComponent<ChromeTransfer>();
   chrome->source = phone->AddComponent<AudioSource>();
   chrome->clip = MakeClip("phone_click");

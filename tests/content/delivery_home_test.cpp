@@ -109,3 +109,44 @@ TEST(DeliveryHome, PhoneHoldsTheAppsTheOtherPartsFill) {
   home.world.Advance(0.5);
   EXPECT_FALSE(home.Find("Canvas/Phone/Screen")->activeSelf());
 }
+
+TEST(PhoneScreens, OpenPhoneShieldsTheRoomUntilItsCloseButtonPutsItAway) {
+  World world;
+  world.prefs().SetInt("isLearning", 1);
+  world.prefs().SetInt("isSleep", 0);
+  world.LoadGameScene("Simulation");
+  world.Tap("Overlay/RewardPanel/Click");  // the day's reward out of the way
+  Scene& scene = world.scene();
+  auto centre = [&scene](const std::string& path) {
+    GameObject* obj = scene.Find(path);
+    EXPECT_NE(obj, nullptr) << path;
+    Rect r = obj ? obj->GetComponent<RectTransform>()->CanvasRect() : Rect{};
+    return Vector2{r.x + r.width / 2, r.y + r.height / 2};
+  };
+  auto buttonAt = [&](const std::string& path) { return HitTestUi(scene, centre(path)); };
+  auto button = [&scene](const std::string& path) { return scene.Find(path)->GetComponent<Button>(); };
+  const std::vector<std::string> room = {"Canvas/NavBar/GoSleep", "Canvas/NavBar/GoCity",
+                                         "Canvas/NavBar/GetTele", "Canvas/ChangeWnidow",
+                                         "Canvas/GoLeft",         "Canvas/RoomControls/Add_Panel"};
+  for (const auto& path : room) EXPECT_EQ(buttonAt(path), button(path)) << path;
+
+  world.Tap("Canvas/NavBar/GetTele");
+  world.Advance(0.5);
+  for (const auto& path : room)
+    EXPECT_EQ(buttonAt(path), nullptr) << path << " reachable under the open phone";
+  // Nor does a tap on the room between the buttons reach the world behind.
+  EXPECT_NE(UiUnderPoint(scene, {1100, 200}), nullptr);
+  EXPECT_EQ(buttonAt("Canvas/Phone/Screen/PutTele"), button("Canvas/Phone/Screen/PutTele"));
+  EXPECT_EQ(buttonAt("Canvas/Phone/Screen/Menu/ChangePanel(DeliveryApp)"),
+            button("Canvas/Phone/Screen/Menu/ChangePanel(DeliveryApp)"));
+  // The camera the phone opens lies above it, and its own close button answers.
+  world.Tap("Canvas/Phone/Screen/Menu/GoToCam(PhoneCamera)");
+  EXPECT_EQ(buttonAt("Overlay/PhoneCamera/GoFromCam(PhoneCamera)"),
+            button("Overlay/PhoneCamera/GoFromCam(PhoneCamera)"));
+  world.Tap("Overlay/PhoneCamera/GoFromCam(PhoneCamera)");
+
+  world.Tap("Canvas/Phone/Screen/PutTele");
+  world.Advance(0.5);
+  for (const auto& path : room)
+    EXPECT_EQ(buttonAt(path), button(path)) << path << " after the phone is put away";
+}
