@@ -35,6 +35,8 @@ const LearnStep kSteps[] = {
     {"Learn_Done", "Готово!", "Теперь ты знаешь главное. Удачи в новой жизни!", Hint::None, true},
 };
 constexpr int kStepCount = static_cast<int>(std::size(kSteps));
+// The status bar along the top stays readable above each step's dim: one step points at it.
+constexpr float kStatusBarHeight = 70;
 }  // namespace
 
 void AddHomeTutorial(SceneKit& kit) {
@@ -47,8 +49,10 @@ void AddHomeTutorial(SceneKit& kit) {
   GameObject* canvas = CanvasRoot(scene, "LearnCanvas", 20);
   std::vector<GameObject*> panels, cards;
   for (const LearnStep& step : kSteps) {
-    GameObject* panel = Overlay(scene, canvas, step.name);
-    GameObject* card = Panel(scene, panel, "Card", {340, 200, 600, 320});
+    GameObject* panel =
+        Panel(scene, canvas, step.name,
+              {0, kStatusBarHeight, kReferenceWidth, kReferenceHeight - kStatusBarHeight}, palette::kDim);
+    GameObject* card = Panel(scene, panel, "Card", {340, 200 - kStatusBarHeight, 600, 320});
     cards.push_back(card);
     Label(scene, card, "Title", {20, 16, 560, 50}, step.title, 34);
     Label(scene, card, "Text", {30, 76, 540, 150}, step.text, 24);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animator.h"
+#include "platform/ui.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -73,4 +74,32 @@ TEST(HomeTutorial, RunsOncePerSavedGameEvenWhenLeftHalfway) {
   home.world.prefs().DeleteAll();  // a new game
   home.world.LoadGameScene("Simulation");
   EXPECT_EQ(home.ShownStep(), "Learn_Welcome");
+}
+
+TEST(HomeTutorial, EveryStepDimsTheRoomButLeavesTheStatusBarInTheClear) {
+  Home home;
+  Scene& scene = home.world.scene();
+  GameObject* bar = scene.Find("Canvas/StatusBar");
+  const Rect barRect = bar->GetComponent<RectTransform>()->CanvasRect();
+  for (const char* step : kSteps) {
+    SCOPED_TRACE(step);
+    ASSERT_EQ(home.ShownStep(), step);
+    // Over the status bar, what lies topmost is the bar itself, not the step's dim.
+    for (float x : {40.0f, 640.0f, 1240.0f}) {
+      GameObject* top = UiUnderPoint(scene, {x, barRect.y + barRect.height / 2});
+      ASSERT_NE(top, nullptr);
+      Transform* t = &top->transform;
+      while (t && t != &bar->transform) t = t->parent();
+      EXPECT_NE(t, nullptr) << top->Path();
+    }
+    // Below it the step's dim covers the rest of the screen, and its card stands where it always did.
+    GameObject* panel = scene.Find(std::string("LearnCanvas/") + step);
+    EXPECT_EQ(UiUnderPoint(scene, {20, barRect.y - 10}), panel);
+    EXPECT_EQ(UiUnderPoint(scene, {1260, 10}), panel);
+    Rect card =
+        scene.Find(std::string("LearnCanvas/") + step + "/Card")->GetComponent<RectTransform>()->CanvasRect();
+    EXPECT_FLOAT_EQ(card.x, 340);
+    EXPECT_FLOAT_EQ(card.y, kReferenceHeight - 200 - 320);
+    if (std::string(step) != kSteps[std::size(kSteps) - 1]) home.Next();
+  }
 }
