@@ -4,17 +4,11 @@
 #include <cmath>
 #include <string_view>
 
-namespace {
-bool IsLeavingState(std::string_view name) {
-  return name.ends_with("Off") || name.ends_with("Hide");
-}
-}  // namespace
-
 StateLook LookOf(const Animator& animator) {
   StateLook look;
   if (animator.currentState() == animator.defaultState()) return look;
   look.atRest = false;
-  look.leaving = IsLeavingState(animator.currentState());
+  look.leaving = animator.IsLeaving();
   const AnimatorState* state = animator.FindState(animator.currentState());
   if (!state || state->length <= 0) return look;
   float t = static_cast<float>(animator.stateTime() / state->length);

@@ -4,8 +4,8 @@
 // - on a UI overlay (an Image that is mostly transparent at rest, such as the travel and sleep screens)
 //   a timed state fades the overlay in over its length and a still state holds it opaque;
 // - on any other UI element a timed state slides it in from below, a looping one makes it pulse;
-//   a leaving state (its name ends in "Off" or "Hide", as the interface's "CanvasOff" and the phone's
-//   "Hide") slides it out below and fades it instead, and once run it keeps the element out of sight;
+//   a leaving state (`Animator::IsLeaving`: "CanvasOff", the phone's "Hide") slides it out below and
+//   fades it instead, and once run it keeps the element out of sight (and out of reach of taps);
 // - on a world object a timed or still state opens its lid (the box, the window), a looping one bobs it.
 #include "platform/animator.h"
 

@@ -37,6 +37,8 @@ int Animator::GetInteger(const std::string& name) const {
   return it == parameters_.end() ? 0 : it->second;
 }
 
+bool Animator::IsLeaving() const { return current_.ends_with("Off") || current_.ends_with("Hide"); }
+
 const AnimatorState* Animator::FindState(const std::string& name) const {
   for (const auto& s : states_)
     if (s.name == name) return &s;

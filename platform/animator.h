@@ -42,6 +42,9 @@ class Animator : public Behaviour {
   void Play(const std::string& state);
 
   const std::string& currentState() const { return current_; }
+  // The current state takes its object out of view: its name ends in "Off" or "Hide"
+  // (the interface's "CanvasOff", the phone's "Hide"). Such an object is neither drawn nor tapped.
+  bool IsLeaving() const;
   // The state it rests in: the first one added, or the one set as default.
   const std::string& defaultState() const { return default_; }
   double stateTime() const { return stateTime_; }

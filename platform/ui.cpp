@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animator.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "platform/text_measure.h"
@@ -158,8 +159,18 @@ std::vector<GameObject*> UiDrawOrder(Scene& scene) {
   return out;
 }
 
+namespace {
+// An animator on the object or a parent has taken it out of view (the interface switched off).
+bool LeftView(const GameObject& object) {
+  for (const Transform* t = &object.transform; t; t = t->parent())
+    if (auto* animator = t->gameObject().GetComponent<Animator>(); animator && animator->enabled && animator->IsLeaving())
+      return true;
+  return false;
+}
+}  // namespace
+
 bool IsUiVisible(const GameObject& object) {
-  if (!object.activeInHierarchy()) return false;
+  if (!object.activeInHierarchy() || LeftView(object)) return false;
   Rect clip;
   if (!UiClipRect(object, clip)) return true;
   auto* rt = object.GetComponent<RectTransform>();
@@ -176,6 +187,7 @@ GameObject* UiUnderPoint(Scene& scene, Vector2 point) {
     if (!rt || !rt->CanvasRect().Contains(point)) continue;
     Rect clip;
     if (UiClipRect(*obj, clip) && !clip.Contains(point)) continue;
+    if (LeftView(*obj)) continue;
     auto* graphic = obj->GetComponent<Graphic>();
     if (obj->GetComponent<Selectable>() || (graphic && graphic->raycastTarget && graphic->enabled)) return obj;
   }

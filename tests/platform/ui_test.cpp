@@ -120,3 +120,20 @@ TEST(Ui, ObjectUnderPointIsTheTopmostThatTakesPointerInput) {
   EXPECT_EQ(UiUnderPoint(world.scene(), {200, 520}), &caption->gameObject());
 }
 }  // namespace
+
+TEST(HitTestUi, InterfaceTakenOutOfViewByItsAnimatorIsNeitherTappedNorShown) {
+  World world;
+  GameObject* canvas = ui::CanvasRoot(world.scene(), "Canvas");
+  GameObject* bar = ui::Box(world.scene(), canvas, "Bar", {0, 0, 400, 100});
+  auto* anim = bar->AddComponent<Animator>();
+  anim->AddState("CanvasOn");
+  anim->AddState("CanvasOff", 0.5);
+  Button* button = ui::MakeButton(world.scene(), bar, "Go", {0, 0, 200, 100}, "Вперёд", nullptr);
+  world.Begin();
+  EXPECT_EQ(HitTestUi(world.scene(), {100, 670}), button);
+  anim->Play("CanvasOff");
+  EXPECT_EQ(HitTestUi(world.scene(), {100, 670}), nullptr);
+  EXPECT_FALSE(IsUiVisible(button->gameObject()));
+  anim->Play("CanvasOn");
+  EXPECT_TRUE(IsUiVisible(button->gameObject()));
+}
