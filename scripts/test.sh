@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the conversation reader's fuzzer for a bounded
-# time, then the unit suites and driver scripts.
+# time, the unit suites and driver scripts under the sanitizers, then the same suites as released.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -12,6 +12,18 @@ if ! bash scripts/fuzz-dialogue.sh 60 > build/fuzz-dialogue.log 2>&1; then
   exit 1
 fi
 echo "fuzzing the conversation reader: 60 s, no fault"
+# The same suites under AddressSanitizer and UndefinedBehaviorSanitizer: any memory fault, leak or
+# undefined behaviour fails the run.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUDNI_WERROR=ON -DBUDNI_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build build-asan -j"$(nproc)"
+if ! ctest --test-dir build-asan -j"$(nproc)" --output-on-failure > build/sanitized-tests.log 2>&1; then
+  grep -E "Failed|ERROR|runtime error" build/sanitized-tests.log | head -40
+  echo "the sanitized test run found a fault (build/sanitized-tests.log)"
+  exit 1
+fi
+echo "sanitized test run: $(grep -E 'tests passed' build/sanitized-tests.log)"
 # Root writes through read-only files, so the read-only save cases run as an ordinary user too.
 as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
 if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && as_user test -x build/tests_platform; then
