@@ -13,7 +13,7 @@ constexpr Color kMark{0.2f, 0.65f, 0.3f, 1};
 
 void AddCalendar(SceneKit& kit) {
   Scene& scene = kit.scene;
-  GameObject* calendar = WorldBox(scene, kit.world, "Calendar", {1.2f, 2.2f, 4.9f}, {1, 1.2f, 0.05f},
+  GameObject* calendar = WorldBox(scene, kit.world, "Calendar", {1.9f, 2.2f, 4.9f}, {0.8f, 1, 0.05f},
                                   {0.98f, 0.98f, 1, 1}, "Календарь");
   auto* reward = calendar->AddComponent<RewardQ>();
   reward->zxc = kit.param;

@@ -216,8 +216,8 @@ TEST_F(GameWindowTest, DoublingAdvertCoversTheHomeAndItsDrawnCloseButtonPaysTheD
   // A first morning played through, a day that earned 120 coins, and bedtime at home.
   std::ostringstream out, err;
   HeadlessDriver driver(*runtime_, out);
-  ASSERT_EQ(driver.Run(ParseScript("tap \"Новая игра\"\ntap ShowZero\ntap Играть\nframes 2\ntap Забрать\n"
-                                   "tap WakeUp\nset daily_money int 120\nscene Simulation\nwait 3\n"
+  ASSERT_EQ(driver.Run(ParseScript("tap \"Новая игра\"\ntap ShowZero\ntap Играть\nframes 2\ntap WakeUp\n"
+                                   "tap Забрать\nset daily_money int 120\nscene Simulation\nwait 3\n"
                                    "tap GoSleep\n"),
                        err),
             0)

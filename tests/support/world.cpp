@@ -42,6 +42,7 @@ void World::Tap(const std::string& pathOrName) {
   auto* button = obj->GetComponent<Button>();
   ASSERT_NE(button, nullptr) << pathOrName << " is not a button";
   ASSERT_TRUE(obj->activeInHierarchy()) << pathOrName << " is hidden";
+  ASSERT_TRUE(IsUiVisible(*obj)) << pathOrName << " is out of view (waiting its turn, or faded out)";
   runtime_->QueueTap(button);
   Frame();
 }
