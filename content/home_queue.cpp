@@ -10,8 +10,8 @@ void AddHomeQueue(SceneKit& kit) {
   queue->shade->SetActive(false);
   // The morning's panels in the order a player meets them: waking up, the birthday, the day's reward,
   // the welcome, the bonus box's notice, and the tutorial last, over a room with nothing else on it.
-  for (const char* path :
-       {"Overlay/panel_wakeup", "Overlay/BirthDay", "Overlay/RewardPanel", "Overlay/WelcomePanel", "Overlay/panel_uved"}) {
+  for (const char* path : {"Overlay/panel_wakeup", "Overlay/BirthDay", "Overlay/RewardPanel",
+                           "Overlay/WelcomePanel", "Overlay/panel_uved"}) {
     if (GameObject* panel = scene.Find(path))
       queue->Add({panel});
     else

@@ -19,8 +19,8 @@ class GainDisplay : public Behaviour {
 
   struct Stat {
     int Parametrs::*field;
-    std::string sprite;     // the stat's icon, drawn beside the number
-    Text* home = nullptr;   // its number on the status bar
+    std::string sprite;    // the stat's icon, drawn beside the number
+    Text* home = nullptr;  // its number on the status bar
   };
 
   Parametrs* param = nullptr;

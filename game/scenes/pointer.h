@@ -8,9 +8,9 @@ class Pointer : public Behaviour {
  public:
   Pointer() { executionOrder = 950; }  // after whatever moves the target this frame
 
-  GameObject* target = nullptr;    // a UI element, or a world object with a collider
-  RectTransform* ring = nullptr;   // laid over the target's rectangle with `padding` around it
-  Text* arrow = nullptr;           // above the ring, or below it when the screen has no room above
+  GameObject* target = nullptr;   // a UI element, or a world object with a collider
+  RectTransform* ring = nullptr;  // laid over the target's rectangle with `padding` around it
+  Text* arrow = nullptr;          // above the ring, or below it when the screen has no room above
   float padding = 8;
 
   void LateUpdate() override;
