@@ -101,12 +101,14 @@ void AddHomeTutorial(SceneKit& kit) {
         tutorial->GoNextPanel();
         if (showsInterface) tutorial->OnCanvas();
       });
-      const std::string skip = "GoToNum(" + std::to_string(kStepCount - 1) + ")";
+      // Skipping is one tap: the tutorial ends there and the room is the player's.
       MakeButton(
-          scene, card, skip, {30, kButtonsY, 240, 60}, "Пропустить",
-          [tutorial] {
+          scene, card, "Skip", {30, kButtonsY, 240, 60}, "Пропустить",
+          [tutorial, group] {
+            tutorial->OffAll();
+            tutorial->EndLearn();
             tutorial->OnCanvas();
-            tutorial->GoToNum(kStepCount - 1);
+            if (group) group->OnBut();
           },
           palette::kButtonAlt);
     } else {

@@ -67,12 +67,13 @@ TEST(HomeTutorial, WalksEveryStepOnceAndGivesTheInterfaceBack) {
   EXPECT_TRUE(home.Active("Canvas/RoomControls"));
 }
 
-TEST(HomeTutorial, SkipJumpsToTheLastStep) {
+TEST(HomeTutorial, SkipEndsItInOneTap) {
   Home home;
   home.Next();
-  home.world.Tap("LearnCanvas/Learn_Status/Card/GoToNum(7)");
-  EXPECT_EQ(home.ShownStep(), "Learn_Done");
+  home.world.Tap("LearnCanvas/Learn_Status/Card/Skip");
+  EXPECT_EQ(home.ShownStep(), "");
   EXPECT_TRUE(home.Active("Canvas/NavBar"));
+  EXPECT_EQ(UiUnderPoint(home.world.scene(), {640, 360}), nullptr) << "the room takes taps again";
 }
 
 TEST(HomeTutorial, RunsOncePerSavedGameEvenWhenLeftHalfway) {

@@ -122,7 +122,7 @@ TEST(HeadlessDriver, AdAnswersOnlyAnAdvertThatIsShowing) {
 
 TEST(HeadlessDriver, AdvertOnScreenTakesEveryTapUntilAnswered) {
   const char* beforeAdvert =
-      "start\ntap Играть\nframes 2\ntap Проснуться\ntap Забрать\ntap Хорошо\ntap Пропустить\ntap Начать!\n"
+      "start\ntap Играть\nframes 2\ntap Проснуться\ntap Забрать\ntap Хорошо\ntap Пропустить\n"
       "tap GoSleep\n"
       "ad ready\ntap Overlay/panel_day/ShowRewardedAdZeLv\nframes 2\n";
   Played blocked = Play(std::string(beforeAdvert) + "tap GoNextDay\n");
