@@ -39,6 +39,6 @@ void AddAquarium(SceneKit& kit) {
              [shop] { shop->DeactivePanel(); });
   panel->SetActive(false);
 
-  // Below the window's button and the drone's hint, in the room's left column.
-  MakeButton(scene, kit.canvas, "node_fish", {10, 210, 200, 60}, "Аквариум", [shop] { shop->node_fish(); });
+  // The tank itself opens its shop.
+  aquarium->AddComponent<TapAction>()->onTap.AddPersistentListener([shop] { shop->node_fish(); });
 }

@@ -2,6 +2,27 @@
 
 namespace ui {
 
+namespace {
+class SwitchLabel : public Behaviour {
+ public:
+  Text* label = nullptr;
+  std::string name;
+  std::function<bool()> isOn;
+  void LateUpdate() override {
+    if (label && isOn) label->text = name + (isOn() ? ": вкл" : ": выкл");
+  }
+};
+}  // namespace
+
+void SwitchCaption(Text* label, const std::string& name, std::function<bool()> isOn) {
+  if (!label) return;
+  auto* caption = label->gameObject().AddComponent<SwitchLabel>();
+  caption->label = label;
+  caption->name = name;
+  caption->isOn = std::move(isOn);
+  caption->LateUpdate();
+}
+
 GameObject* CanvasRoot(Scene& scene, const std::string& name, int sortingOrder) {
   GameObject* root = scene.CreateObject(name);
   root->AddComponent<::Canvas>()->sortingOrder = sortingOrder;

@@ -51,6 +51,9 @@ Dropdown* MakeDropdown(Scene& scene, GameObject* parent, const std::string& name
 // `parent`, a canvas or a panel over the whole screen. Neither takes a tap.
 Pointer* MakePointer(Scene& scene, GameObject* parent, const std::string& name, GameObject* target);
 
+// Keeps a switch's label saying where it stands: "Свет: вкл" or "Свет: выкл", read every frame.
+void SwitchCaption(Text* label, const std::string& name, std::function<bool()> isOn);
+
 // The fade screen of travel: its animator's states last `length` seconds and call `done` at the end.
 Animator* TransitionScreen(Scene& scene, GameObject* canvas, const std::vector<std::string>& states,
                            std::function<void()> done, double length = 1.0);

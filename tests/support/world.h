@@ -24,6 +24,9 @@ class World {
   // Presses a button found by object path or name, as a player's tap; fails the test when it is missing
   // or out of view.
   void Tap(const std::string& pathOrName);
+  // Presses a world object as a player would, at the middle of where it is drawn, through the same hit
+  // test as the window; fails the test when something else takes the press there.
+  void TapObject(const std::string& pathOrName);
   ManualWallClock& clock() { return static_cast<ManualWallClock&>(runtime_->clock()); }
 
  private:
