@@ -92,7 +92,25 @@ Delivery* BuildDeliveryApp(SceneKit& kit, GameObject* app) {
   delivery->Button_buy = Box(scene, app, "Button_buy", {300, 400, 290, 48});
   delivery->buyButton = MakeButton(
       scene, delivery->Button_buy, "Buy_Item", {0, 0, 290, 48}, "Заказать",
-      [delivery] { delivery->Buy_Item(); }, palette::kButtonAlt);
+      [delivery, hero = kit.hero] {
+        const uint64_t ordered = delivery->buy_moment;
+        const int money = delivery->param ? delivery->param->money : 0;
+        const int cost = delivery->num >= 0 && delivery->num < static_cast<int>(delivery->items.size())
+                             ? delivery->items[static_cast<size_t>(delivery->num)].cost
+                             : 0;
+        delivery->Buy_Item();
+        if (delivery->buy_moment != ordered || !hero) return;
+        // A refused order says why, besides its sound.
+        if (delivery->Placement >= 0)
+          hero->Say("Дрон уже везёт мой заказ.");
+        else if (delivery->isDelivery >= 0)
+          hero->Say("Посылка ждёт у окна: сначала заберу её.");
+        else if (money < cost)
+          hero->Say("Не хватает денег на эту доставку.");
+        else
+          hero->Say("Бонусная коробка ещё не готова.");
+      },
+      palette::kButtonAlt);
   delivery->Button_skip = Box(scene, app, "Button_skip", {300, 400, 290, 48});
   // The advert that ends the wait; the rewarded-ad controller wires it to SkipDelay.
   MakeButton(scene, delivery->Button_skip, "ShowRewardedAdZeLv", {0, 0, 290, 48}, "Ускорить за рекламу",

@@ -62,9 +62,11 @@ void GainDisplay::LateUpdate() {
       for (size_t i = 0; i < stats.size(); ++i) {
         int delta = now[i] - last_[i];
         if (delta == 0) continue;
-        Vector2 from = fromPress ? tap.point : CentreOf(stats[i].home) - Vector2{0, 40};
-        // Several changes of one moment stand one under another, so none hides another.
-        Spawn(stats[i], delta, fromPress ? from - Vector2{0, kRowGap * static_cast<float>(row++)} : from);
+        // Just above the press, or just under the stat's number; several changes of one press stand one
+        // above another, so none hides another.
+        Vector2 from = fromPress ? tap.point + Vector2{0, 36 + kRowGap * static_cast<float>(row++)}
+                                 : CentreOf(stats[i].home) - Vector2{0, 40};
+        Spawn(stats[i], delta, from);
       }
     }
     last_ = std::move(now);
@@ -103,7 +105,7 @@ void GainDisplay::Spawn(const Stat& stat, int delta, Vector2 from) {
   image->raycastTarget = false;
   // Kept on the screen whatever corner the press was in.
   f.from = {std::clamp(from.x - 40, kIconSide + 8, kReferenceWidth - 190),
-            std::clamp(from.y, 30.0f, kReferenceHeight - 60 - kRise)};
+            std::clamp(from.y, 30.0f, kReferenceHeight - 40)};
   f.since = Time().time;
   floats_.push_back(f);
   scene.Destroy(root, kFloatSeconds);
@@ -115,7 +117,10 @@ void GainDisplay::Rise() {
     if (!f.object) return true;
     float t = static_cast<float>((now - f.since) / kFloatSeconds);
     if (t >= 1) return true;
-    f.rect->anchoredPosition = {f.from.x + 90, f.from.y + kRise * (1 - (1 - t) * (1 - t))};
+    // Rising while there is room above, else sinking, so it never runs into the status bar.
+    const float room = kReferenceHeight - 90 - f.from.y;
+    const float rise = room >= kRise ? kRise : -kRise;
+    f.rect->anchoredPosition = {f.from.x + 90, f.from.y + rise * (1 - (1 - t) * (1 - t))};
     f.group->alpha = t < 0.6f ? 1 : 1 - (t - 0.6f) / 0.4f;
     return false;
   });
