@@ -8,7 +8,7 @@ using namespace ui;
 
 namespace {
 // Inside the room, in front of the window, where the drone lets the box go.
-constexpr Vector3 kDropPoint{0, -2.1f, -3};
+constexpr Vector3 kDropPoint{0, -3.5f, -3};
 
 Animator* WindowAnimator(GameObject* window) {
   auto* anim = window->AddComponent<Animator>();
@@ -170,7 +170,8 @@ void BuildWindow(SceneKit& kit, const DeliveryParts& parts) {
 
   // The drone outside the window, carrying the box; it shows while it waits there.
   GameObject* path = scene.CreateObject("DronePath", kit.world);
-  path->transform.localPosition = {4, 2.6f, 6.5f};
+  // Above the window's top edge, so the waiting drone shows over it.
+  path->transform.localPosition = {4, 4, 6.5f};
   GameObject* model =
       WorldBox(scene, path, "Drone", {0, 0, 0}, {1.2f, 0.4f, 1.2f}, {0.3f, 0.3f, 0.35f, 1}, "Дрон");
   GameObject* carried =

@@ -230,7 +230,7 @@ void AddHomeRoom(SceneKit& kit) {
        Owned(scene, room, "Kartina", {-3, 2.6f, 4.9f}, {1.2f, 0.8f, 0.05f}, {0.9f, 0.6f, 0.4f, 1},
              "Картина")},
       {0, "Cvetok",
-       Owned(scene, room, "Cvetok", {5.2f, 0.5f, 0.5f}, {0.5f, 1, 0.5f}, {0.3f, 0.7f, 0.3f, 1}, "Цветок")},
+       Owned(scene, room, "Cvetok", {-5, 0.5f, 0.5f}, {0.5f, 1, 0.5f}, {0.3f, 0.7f, 0.3f, 1}, "Цветок")},
       {0, "Kover",
        Owned(scene, room, "Kover", {0, 0.01f, 1}, {3, 0.02f, 2}, {0.7f, 0.3f, 0.35f, 1}, "Ковёр")},
   };

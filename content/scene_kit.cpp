@@ -16,13 +16,13 @@ Parametrs* StatusBar(Scene& scene, GameObject* canvas) {
   param->max_years = 80;
 
   const Color textColor = ui::palette::kText;
-  ui::Icon(scene, bar, "MoneyIcon", {12, 15, 40, 40}, "money");
-  // Room for eight-figure savings before the diamonds.
+  // Wide enough for ten-digit amounts (2.147.483.647) short of the next icon.
+  ui::Icon(scene, bar, "MoneyIcon", {10, 17, 36, 36}, "money");
   param->moneyDisplay =
-      ui::Label(scene, bar, "Money", {56, 10, 150, 50}, "0", 26, TextAnchor::MiddleLeft, textColor);
-  ui::Icon(scene, bar, "DiamondIcon", {208, 15, 40, 40}, "diamond");
+      ui::Label(scene, bar, "Money", {50, 10, 182, 50}, "0", 24, TextAnchor::MiddleLeft, textColor);
+  ui::Icon(scene, bar, "DiamondIcon", {238, 17, 36, 36}, "diamond");
   param->diamondsDisplay =
-      ui::Label(scene, bar, "Diamonds", {252, 10, 74, 50}, "0", 26, TextAnchor::MiddleLeft, textColor);
+      ui::Label(scene, bar, "Diamonds", {278, 10, 168, 50}, "0", 22, TextAnchor::MiddleLeft, textColor);
 
   struct Need {
     const char* name;
@@ -37,25 +37,25 @@ Parametrs* StatusBar(Scene& scene, GameObject* canvas) {
       {"Life", "health", &param->Ilife, &param->lifeSlider, &param->lifeDisplay, {0.9f, 0.3f, 0.35f, 1}},
       {"Smile", "mood", &param->Ismile, &param->smileSlider, &param->smileDisplay, {0.35f, 0.65f, 0.95f, 1}},
   };
-  float x = 330;
+  float x = 452;
   for (const Need& need : needs) {
-    *need.icon = ui::Icon(scene, bar, std::string(need.name) + "Icon", {x, 15, 40, 40}, need.sprite);
-    *need.slider = ui::MakeSlider(scene, bar, std::string(need.name) + "Slider", {x + 46, 24, 110, 22}, 0,
-                                  100, need.fill);
+    *need.icon = ui::Icon(scene, bar, std::string(need.name) + "Icon", {x, 17, 36, 36}, need.sprite);
+    *need.slider = ui::MakeSlider(scene, bar, std::string(need.name) + "Slider", {x + 40, 24, 80, 22}, 0, 100,
+                                  need.fill);
     (*need.slider)->interactable = false;
-    *need.label = ui::Label(scene, bar, std::string(need.name) + "Value", {x + 160, 10, 50, 50}, "0", 22,
+    *need.label = ui::Label(scene, bar, std::string(need.name) + "Value", {x + 124, 10, 48, 50}, "0", 20,
                             TextAnchor::MiddleLeft, textColor);
-    x += 220;
+    x += 176;
   }
-  ui::Label(scene, bar, "DaysCaption", {990, 6, 70, 28}, "День", 18, TextAnchor::MiddleCenter, textColor);
+  ui::Label(scene, bar, "DaysCaption", {982, 6, 54, 28}, "День", 16, TextAnchor::MiddleCenter, textColor);
   param->daysDisplay =
-      ui::Label(scene, bar, "Days", {990, 32, 70, 32}, "0", 24, TextAnchor::MiddleCenter, textColor);
-  ui::Label(scene, bar, "YearCaption", {1065, 6, 80, 28}, "Возраст", 18, TextAnchor::MiddleCenter, textColor);
+      ui::Label(scene, bar, "Days", {982, 32, 54, 32}, "0", 22, TextAnchor::MiddleCenter, textColor);
+  ui::Label(scene, bar, "YearCaption", {1038, 6, 72, 28}, "Возраст", 16, TextAnchor::MiddleCenter, textColor);
   param->year_Display =
-      ui::Label(scene, bar, "Year", {1065, 32, 80, 32}, "0", 24, TextAnchor::MiddleCenter, textColor);
-  ui::Label(scene, bar, "SkillCaption", {1150, 6, 120, 28}, "Опыт", 18, TextAnchor::MiddleCenter, textColor);
+      ui::Label(scene, bar, "Year", {1038, 32, 72, 32}, "0", 22, TextAnchor::MiddleCenter, textColor);
+  ui::Label(scene, bar, "SkillCaption", {1112, 6, 164, 28}, "Опыт", 16, TextAnchor::MiddleCenter, textColor);
   param->skill_Display =
-      ui::Label(scene, bar, "Skill", {1150, 32, 120, 32}, "0", 24, TextAnchor::MiddleCenter, textColor);
+      ui::Label(scene, bar, "Skill", {1112, 32, 164, 32}, "0", 20, TextAnchor::MiddleCenter, textColor);
   param->deadDisplay = ui::Label(scene, canvas, "DeadDisplay", {340, 74, 600, 30}, "", 22,
                                  TextAnchor::MiddleCenter, ui::palette::kDanger);
   return param;
