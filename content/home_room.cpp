@@ -207,7 +207,7 @@ void AddHomeRoom(SceneKit& kit) {
                      "Телефон")},
       {"Laptop", Laptop(scene, room)},
       {"Eisbuy",
-       Owned(scene, room, "Tree", {4.8f, 1.2f, 3.5f}, {1.1f, 2.4f, 1.1f}, {0.15f, 0.55f, 0.25f, 1}, "Ёлка")},
+       Owned(scene, room, "Tree", {3.9f, 1.2f, 4}, {1.1f, 2.4f, 1.1f}, {0.15f, 0.55f, 0.25f, 1}, "Ёлка")},
       // The dumplings and the pillow carry the stat upgrades (built with the home's life).
       {kDumplingsWord, scene.Find("Pelmeni")},
       {kPillowWord, scene.Find("Pillow")},

@@ -76,16 +76,16 @@ void AddCalendar(SceneKit& kit) {
 
   // The big fridge of the first week's bonus: room for more food, standing clear at the room's right.
   reward->sicret = WorldBox(scene, kit.world, "sicret", {6.6f, 1, 3}, {1, 2, 0.9f}, {0.85f, 0.92f, 0.95f, 1},
-                            "Большой холодильник");
+                            "Холодильник");
   reward->sicret->SetActive(false);
 
-  GameObject* panel = Panel(scene, kit.overlay, "RewardPanel", {260, 130, 760, 440});
+  GameObject* panel = Panel(scene, kit.overlay, "RewardPanel", {260, 120, 760, 460});
   reward->RewardPanel = panel;
   Label(scene, panel, "Title", {20, 14, 720, 50}, "Ежедневная награда", 34);
   Label(scene, panel, "Hint", {20, 62, 720, 30}, "Заходи домой каждый день за новым подарком!", 20);
   const char* const* prizes = kPrizes;
   for (int k = 0; k < RewardQ::kDays; ++k) {
-    GameObject* cell = Panel(scene, panel, "Day" + std::to_string(k + 1), {30 + k * 100.0f, 104, 92, 200},
+    GameObject* cell = Panel(scene, panel, "Day" + std::to_string(k + 1), {30 + k * 100.0f, 104, 92, 186},
                              {0.93f, 0.95f, 1, 1});
     Label(scene, cell, "Caption", {0, 8, 92, 36}, "День " + std::to_string(k + 1), 20);
     Label(scene, cell, "Prize", {4, 50, 84, 80}, prizes[k], 18);
@@ -95,7 +95,7 @@ void AddCalendar(SceneKit& kit) {
       Label(scene, surprise, "Text", {0, 0, 84, 80}, "Сюрприз!", 18);
       reward->ico = surprise;
     }
-    Text* mark = Label(scene, cell, "Mark", {0, 136, 92, 56}, "✓", 40, TextAnchor::MiddleCenter, kMark);
+    Text* mark = Label(scene, cell, "Mark", {0, 128, 92, 52}, "✓", 40, TextAnchor::MiddleCenter, kMark);
     mark->gameObject().SetActive(false);
     reward->points.push_back(&mark->gameObject());
   }
@@ -119,10 +119,10 @@ void AddCalendar(SceneKit& kit) {
   auto* news = calendar->AddComponent<TodayReward>();
   news->reward = reward;
   news->hero = kit.hero;
-  news->today = Label(scene, panel, "Today", {20, 306, 720, 32}, "", 22);
+  news->today = Label(scene, panel, "Today", {20, 296, 720, 60}, "", 22);
   news->fridge = Box(scene, kit.canvas, "FridgeHint", {0, 0, kReferenceWidth, kReferenceHeight});
   MakePointer(scene, news->fridge, "Pointer", reward->sicret);
-  MakeButton(scene, panel, "Click", {230, 348, 300, 68}, "Забрать", [reward, news] {
+  MakeButton(scene, panel, "Click", {230, 368, 300, 68}, "Забрать", [reward, news] {
     reward->Click();
     news->Closed();
   });

@@ -69,7 +69,10 @@ void ExpectNoCaptionsOverlap(FontBook& fonts, Scene& scene) {
   for (size_t i = 0; i < captions.size(); ++i)
     for (size_t j = i + 1; j < captions.size(); ++j)
       EXPECT_FALSE(Overlaps(captions[i].second, captions[j].second))
-          << captions[i].first << " and " << captions[j].first;
+          << captions[i].first << " and " << captions[j].first << " at " << captions[i].second.x << ","
+          << captions[i].second.y << " " << captions[i].second.width << "x" << captions[i].second.height
+          << " and " << captions[j].second.x << "," << captions[j].second.y << " " << captions[j].second.width
+          << "x" << captions[j].second.height;
 }
 }  // namespace
 
@@ -112,9 +115,9 @@ TEST_F(LayoutTest, NoCaptionInTheRoomRunsIntoAnother) {
     SCOPED_TRACE("a new player's room");
     ExpectNoCaptionsOverlap(*fonts, Load(1));
   }
-  // The room with the first week's fridge, everything placed and the cards' objects owned.
-  for (const char* key : {"is_week", "Kartina_objective", "Kover_objective", "Cvetok_objective",
-                          "Collection_guitar", "Collection_coffee", "Collection_cup"})
+  // The room with the first week's fridge, the big purchases, everything placed and the cards' objects.
+  for (const char* key : {"is_week", "TV", "Tele", "Laptop", "Eisbuy", "Kartina_objective", "Kover_objective",
+                          "Cvetok_objective", "Collection_guitar", "Collection_coffee", "Collection_cup"})
     runtime->prefs().SetInt(key, 1);
   SCOPED_TRACE("a furnished room");
   ExpectNoCaptionsOverlap(*fonts, Load(1));
