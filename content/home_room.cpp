@@ -173,6 +173,8 @@ void RoomPanel(SceneKit& kit, ObjectsInRoom* placing, Titles_switsh* titles, Btn
   }
   Toggle* captions = MakeToggle(scene, panel, "turn_switch", {40, y, 520, 50}, "Подписи", false);
   captions->onValueChanged.AddPersistentListener([titles](bool on) { titles->turn_switch(on); });
+  SwitchCaption(captions->gameObject().transform.Find("Text")->gameObject().GetComponent<Text>(), "Подписи",
+                [captions] { return captions->isOn; });
   MakeButton(scene, panel, "OpenMakerPanel", {40, y + 66, 520, 56}, "Автор игры", [fx, maker] {
     fx->Ener();
     // Over the room panel it was opened from, which waits beneath until the maker's panel closes.

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/content.h"
 #include "content/rewards_adverts.h"
 #include "game/core/sleep.h"
@@ -107,14 +109,15 @@ void AddCalendar(SceneKit& kit) {
         kPrizes[reward->dayOfReward >= 0 && reward->dayOfReward < RewardQ::kDays ? reward->dayOfReward : 0];
     const float elapsed = ElapsedMilliseconds(reward->runtime().clock().Ticks(),
                                               ParseTicks(reward->Prefs().GetString("lastOpen")));
-    const int left = static_cast<int>((reward->msToWait - elapsed) / 1000);
+    // In whole minutes, rounded up: a day away reads 24:00, the last minute 0:01.
+    const int left = static_cast<int>(std::ceil((reward->msToWait - elapsed) / 60000));
     if (left <= 0) {
       hero->Say("Следующий подарок — " + next + " — ждёт: он придёт, когда снова зайду домой.");
       return;
     }
     auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    hero->Say("Следующий подарок — " + next + " — через " + std::to_string(left / 3600) + ":" +
-              two(left / 60 % 60) + ".");
+    hero->Say("Следующий подарок — " + next + " — через " + std::to_string(left / 60) + ":" + two(left % 60) +
+              ".");
   });
   auto* news = calendar->AddComponent<TodayReward>();
   news->reward = reward;

@@ -59,7 +59,8 @@ void AddAquarium(SceneKit& kit) {
   shop->text_diamonds =
       Label(scene, panel, "text_diamonds", {340, 170, 130, 44}, "0", 26, TextAnchor::MiddleLeft);
   // What the fish do for the mood now, and what the next one would add.
-  auto* rate = panel->AddComponent<FishRate>();
+  // On the tank, which is always there, so the line is ready the moment the panel opens.
+  auto* rate = aquarium->AddComponent<FishRate>();
   rate->shop = shop;
   rate->label = Label(scene, panel, "Hint", {30, 214, 440, 50}, "", 18);
   HeroLine* hero = kit.hero;

@@ -140,7 +140,10 @@ void Runtime::DispatchInput() {
   auto remember = [&](GameObject& obj, bool world, Vector2 point) {
     ui.lastTap = {&obj, world, point, time.frameCount, soundsBefore};
   };
+  // Remembered before the control acts, so what it does can answer where it was pressed.
   auto press = [&](Selectable* s, Vector2 point) {
+    TapRecord before = ui.lastTap;
+    remember(s->gameObject(), false, point);
     bool pressed = false;
     if (auto* button = dynamic_cast<Button*>(s)) pressed = button->Press();
     if (auto* toggle = dynamic_cast<Toggle*>(s)) pressed = toggle->Press();
@@ -148,7 +151,7 @@ void Runtime::DispatchInput() {
       drop->expanded = !drop->expanded;
       pressed = true;
     }
-    if (pressed) remember(s->gameObject(), false, point);
+    if (!pressed) ui.lastTap = before;
   };
   for (auto& b : buttons) {
     if (!b) continue;
