@@ -270,7 +270,8 @@ CollectionController* BuildCardsApp(SceneKit& kit, GameObject* app, ChromeTransf
   // The copies: "x3" as a badge in the card's corner, and the whole count beside it.
   cc->x_count = Label(scene, cardObject, "x_count", {176, 8, 66, 36}, "", 24, TextAnchor::MiddleRight);
   cc->x_count->bold = true;
-  auto* copies = single->AddComponent<CopiesLine>();
+  // On the controller's object, which is always there, so the count is right the frame the card opens.
+  auto* copies = holder->AddComponent<CopiesLine>();
   copies->cc = cc;
   copies->label = Label(scene, single, "Copies", {290, 214, 300, 36}, "", 22, TextAnchor::MiddleLeft);
   Label(scene, single, "CostCaption", {290, 256, 80, 36}, "Цена:", 22, TextAnchor::MiddleLeft);
