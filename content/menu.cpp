@@ -15,6 +15,7 @@ void BuildMenu(Scene& scene) {
   source->clip = MakeClip("music_menu", 60);
   source->loop = true;
   source->playOnAwake = true;
+  AddTapAnswer(scene, world);
 
   GameObject* canvas = CanvasRoot(scene, "Canvas");
   Panel(scene, canvas, "Background", {0, 0, kReferenceWidth, kReferenceHeight}, palette::kBackground);

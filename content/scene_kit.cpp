@@ -68,13 +68,17 @@ Rect SceneKit::NextNavSlot() {
   return slot;
 }
 
+void AddTapAnswer(Scene& scene, GameObject* world) {
+  auto* answer = scene.CreateObject("TapAnswer", world)->AddComponent<TapAnswer>();
+  answer->source = answer->gameObject().AddComponent<AudioSource>();
+  answer->click = MakeClip("tap_click", 0.08f);
+}
+
 // Every press answers, every gain shows where it came from, and the hero can say what went wrong.
 void Feedback(SceneKit& kit) {
   Scene& scene = kit.scene;
   kit.feedback = ui::CanvasRoot(scene, "FeedbackCanvas", 60);
-  auto* answer = scene.CreateObject("TapAnswer", kit.world)->AddComponent<TapAnswer>();
-  answer->source = answer->gameObject().AddComponent<AudioSource>();
-  answer->click = MakeClip("tap_click", 0.08f);
+  AddTapAnswer(scene, kit.world);
 
   GameObject* said = ui::Panel(scene, kit.feedback, "HeroLine", {240, 566, 800, 64}, {1, 1, 1, 0.95f});
   said->GetComponent<Image>()->raycastTarget = false;

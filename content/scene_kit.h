@@ -36,6 +36,9 @@ struct GameSceneOptions {
 // The frame of a game scene: camera, canvases, music, the status bar with `Parametrs`,
 // `SavingScene`, the transition screen and `GoOnCity`.
 SceneKit BuildGameFrame(Scene& scene, const GameSceneOptions& options);
+// Every press of the scene answers at once: a click where it makes no sound of its own, a give under
+// the finger for a world object.
+void AddTapAnswer(Scene& scene, GameObject* world);
 // A travel button of the bottom bar that plays the transition through `GoOnCity`.
 Button* TravelButton(SceneKit& kit, const std::string& operation, const std::string& label);
 // A world object: a coloured box of the given scale, with a collider so it can be tapped.
