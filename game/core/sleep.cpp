@@ -9,6 +9,7 @@ void SetInteractable(Button* button, bool value) {
 }  // namespace
 
 void Sleep::Start() {
+  isDoubled = Prefs().GetInt("isDoubled") == 1;
   if (!Prefs().HasKey("isSleep")) {
     // A new game begins asleep, on its first day.
     if (wakeUp) wakeUp->SetBool("isSleep", true);
@@ -23,7 +24,8 @@ void Sleep::Start() {
 
 void Sleep::GoSleep() {
   GUARD(param != nullptr, "no player statistics");
-  SetInteractable(ads, true);
+  // Going to sleep again the same night (after a restart, say) offers no second doubling.
+  SetInteractable(ads, !isDoubled);
   Show(panel_day, true);
   Show(panel_wakeup, false);
   isSleep = true;
@@ -45,6 +47,8 @@ void Sleep::GoNextDay() {
   param->life = param->max_life;
   param->smile = param->max_smile;
   param->Save();
+  isDoubled = false;
+  SaveDoubled();
 }
 
 void Sleep::WakeUp() {
@@ -86,6 +90,9 @@ void Sleep::SetInfo(int money, int skill, int diamonds) {
 void Sleep::DoubleParams() {
   GUARD(param != nullptr, "no player statistics");
   SetInteractable(ads, false);
+  GUARD(!isDoubled, "tonight's earnings are already doubled");
+  isDoubled = true;
+  SaveDoubled();
   param->diamonds += param->daily_diamonds;
   param->money += param->daily_money;
   param->lvl_of_skill += param->daily_skill;
@@ -99,3 +106,6 @@ void Sleep::DoubleParams() {
 }
 
 void Sleep::Save() { Prefs().SetInt("isSleep", BoolToInt(isSleep)); }
+void Sleep::SaveDoubled() {
+  Prefs().SetInt("isDoubled", BoolToInt(isDoubled));
+}
