@@ -24,8 +24,10 @@ void Sleep::Start() {
 
 void Sleep::GoSleep() {
   GUARD(param != nullptr, "no player statistics");
-  // Going to sleep again the same night (after a restart, say) offers no second doubling.
-  SetInteractable(ads, !isDoubled);
+  // A day that earned nothing has nothing to double; going to sleep again the same night (after a
+  // restart, say) offers no second doubling.
+  const bool earned = param->daily_money > 0 || param->daily_diamonds > 0 || param->daily_skill > 0;
+  SetInteractable(ads, earned && !isDoubled);
   Show(panel_day, true);
   Show(panel_wakeup, false);
   isSleep = true;

@@ -69,6 +69,23 @@ TEST(Sleep, GoingToSleepShowsTheDaysEarningsMoneyDiamondsSkill) {
   EXPECT_EQ(w.world.prefs().GetInt("isSleep"), 1);
 }
 
+TEST(Sleep, OnlyADayThatEarnedSomethingOffersTheDoubling) {
+  struct Case {
+    int money, diamonds, skill;
+    bool offered;
+  };
+  const Case cases[] = {{0, 0, 0, false}, {120, 0, 0, true}, {0, 2, 0, true}, {0, 0, 15, true}};
+  for (const Case& c : cases) {
+    SleepWorld w;
+    w.param->daily_money = c.money;
+    w.param->daily_diamonds = c.diamonds;
+    w.param->daily_skill = c.skill;
+    w.sleep->GoSleep();
+    EXPECT_EQ(w.ads->interactable, c.offered) << c.money << " " << c.diamonds << " " << c.skill;
+    EXPECT_TRUE(w.sleep->panel_day->activeSelf());
+  }
+}
+
 TEST(Sleep, DoublingCreditsTheEarningsAgainAndSavesAtOnce) {
   SleepWorld w;
   w.param->daily_money = 120;

@@ -122,7 +122,8 @@ TEST(HeadlessDriver, AdAnswersOnlyAnAdvertThatIsShowing) {
 
 TEST(HeadlessDriver, AdvertOnScreenTakesEveryTapUntilAnswered) {
   const char* beforeAdvert =
-      "start\ntap Играть\nframes 2\ntap Пропустить\ntap Начать!\ntap Забрать\ntap Проснуться\ntap GoSleep\n"
+      "start\ntap Играть\nframes 2\ntap Пропустить\ntap Начать!\ntap Забрать\ntap Проснуться\n"
+      "set daily_money int 10\nscene Simulation\ntap GoSleep\n"
       "ad ready\ntap Overlay/panel_day/ShowRewardedAdZeLv\nframes 2\n";
   Played blocked = Play(std::string(beforeAdvert) + "tap GoNextDay\n");
   EXPECT_EQ(blocked.code, 1);

@@ -55,6 +55,22 @@ TEST(JOB, OneDayPaysCostsAndTellsAStory) {
   }
 }
 
+TEST(JOB, TheDaysPayAndSkillCountInTheDaysEarnings) {
+  World world;
+  Player(world.prefs());
+  world.prefs().SetInt("daily_money", 40);
+  world.prefs().SetInt("daily_skill", 5);
+  JOB* job = MakeJob(world, 100, 101, 0);
+  world.Begin();
+  job->Onejob();
+  EXPECT_EQ(world.prefs().GetInt("daily_money"), 140);
+  EXPECT_EQ(world.prefs().GetInt("daily_skill"), 5 + job->rrandom + 100);
+  const int skill = world.prefs().GetInt("daily_skill");
+  job->Onejob();
+  EXPECT_EQ(world.prefs().GetInt("daily_money"), 240);
+  EXPECT_EQ(world.prefs().GetInt("daily_skill"), skill + job->rrandom + 100);
+}
+
 TEST(JOB, EveryStoryCanComeUp) {
   World world;
   JOB* job = MakeJob(world, 0, 0, 0);
@@ -123,6 +139,7 @@ TEST(JOB, LiveStatisticsKeepTheJobsResults) {
   EXPECT_EQ(param->money, 1100);
   EXPECT_EQ(param->days, 5);
   EXPECT_EQ(param->eat, 85);
+  EXPECT_EQ(param->daily_money, 100);
   world.Advance(25);
   EXPECT_EQ(world.prefs().GetInt("mon"), 1100);
   EXPECT_EQ(world.prefs().GetInt("day"), 5);
