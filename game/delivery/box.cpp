@@ -43,6 +43,7 @@ void BOX::SetLight(float intens, float tr) {
 }
 
 void BOX::Start() {
+  order = d ? d->DronItem : Prefs().GetInt("DronItem", -1);
   SetLight(Light_script::kOnIntensity, 0);
 }
 
@@ -58,17 +59,11 @@ void BOX::SetActive_bool() {
 }
 
 void BOX::Destroy_Myself() {
-  if (d) d->DronItem = -1;
-  if (dd) {
-    if (dd->isDelivery == 0) dd->SetOpenBonus();
-    dd->isDelivery = -1;
-    dd->nullItems();
-  } else {
-    LogWarning("BOX: no delivery service; only the saved order is ended");
-  }
-  if (d) d->isHave = false;
-  Prefs().SetInt("isDelivery", -1);
-  Prefs().SetInt("DronItem", -1);
+  // Only the order this box brought ends with it: an order placed since keeps its wait.
+  if (!dd)
+    LogWarning("BOX: no delivery service to end order " + std::to_string(order));
+  else if (dd->EndOrder(order) && d)
+    d->isHave = false;
   SetLight(Light_script::kOnIntensity, 0);
   Show(FX, true);
   Show(box, false);

@@ -47,6 +47,7 @@ class BOX : public Behaviour {
   void Destroy_Myself();
 
   static constexpr double kRemoveAfter = 3;
+  int order = -1;  // the order the drone brought this box for, taken when the box starts
 
  private:
   void SetLight(float intens, float tr);

@@ -156,6 +156,36 @@ TEST(BOX, TakingAnOrderedBoxAwayLeavesTheBonusPeriodAlone) {
   EXPECT_EQ(home.world.prefs().GetInt("isDelivery"), -1);
 }
 
+TEST(BOX, TakingABoxAwayEndsOnlyTheOrderItBrought) {
+  Home home;
+  home.delivery->param = home.world.Create("Stats")->AddComponent<Parametrs>();
+  home.delivery->items[1].delay = 60000;
+  home.Arrived(1);
+  home.world.Begin();
+  home.fall->DropBox();
+  home.fall->DropBox();
+  home.world.Frame();
+  std::vector<BOX*> boxes = home.world.scene().FindObjectsOfType<BOX>();
+  ASSERT_EQ(boxes.size(), 2u);
+  boxes[0]->Destroy_Myself();
+  ASSERT_EQ(home.delivery->isDelivery, -1);
+
+  // A new order is paid for; the other box of the order before goes too, and the new one waits on.
+  home.delivery->MoreInfo(1);
+  home.delivery->Buy_Item();
+  ASSERT_EQ(home.delivery->Placement, 1);
+  boxes[1]->Destroy_Myself();
+  EXPECT_EQ(home.delivery->isDelivery, 1);
+  EXPECT_EQ(home.delivery->Placement, 1);
+  EXPECT_EQ(home.world.prefs().GetInt("isDelivery"), 1);
+  EXPECT_EQ(home.world.prefs().GetInt("Placement"), 1);
+  home.world.Advance(1);
+  EXPECT_NE(home.delivery->items[1].text->text, "") << "the countdown runs";
+  home.delivery->SkipDelay();
+  EXPECT_EQ(home.dron->DronItem, 1) << "and the order arrives";
+  EXPECT_FALSE(home.dron->isHave);
+}
+
 TEST(CamTransfer2, LookIndexPastTheMaterialsShowsTheFirst) {
   Home home;
   auto* carried = home.world.Create("Carried")->AddComponent<MeshRenderer>();
