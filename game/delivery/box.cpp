@@ -48,22 +48,25 @@ void BOX::Start() {
 }
 
 void BOX::SetActive_bool() {
-  SetLight(Light_script::kOffIntensity, 255);
+  GUARD(!opened, "the box has dealt its cards already");
   GUARD(CC != nullptr, "no card collection");
+  opened = true;
+  SetLight(Light_script::kOffIntensity, 255);
   for (Chest_card* slot : CH) {
     int index = CC->RandomCard();
     if (slot) slot->SetCard(index);
     CC->SetCardToCollection(index);
   }
-  if (a) a->SetBool("IsOpen", true);
-}
-
-void BOX::Destroy_Myself() {
-  // Only the order this box brought ends with it: an order placed since keeps its wait.
+  // The order ends with the cards, in the same save: a box left in the room, a scene change or a
+  // restart never deals them again. Only the order this box brought ends: one placed since waits on.
   if (!dd)
     LogWarning("BOX: no delivery service to end order " + std::to_string(order));
   else if (dd->EndOrder(order) && d)
     d->isHave = false;
+  if (a) a->SetBool("IsOpen", true);
+}
+
+void BOX::Destroy_Myself() {
   SetLight(Light_script::kOnIntensity, 0);
   Show(FX, true);
   Show(box, false);
