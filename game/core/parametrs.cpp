@@ -96,20 +96,20 @@ void Parametrs::Save() {
 }
 
 void Parametrs::AddMoney(int plus) {
-  money += plus;
+  money = AddSaturated(money, plus);
   Note();
   Save();
 }
 
 void Parametrs::AddDiamonds(int plus) {
-  diamonds += plus;
+  diamonds = AddSaturated(diamonds, plus);
   Note();
   Save();
 }
 
 void Parametrs::AddSkill(int plus) {
-  lvl_of_skill += plus;
-  daily_skill += plus;
+  lvl_of_skill = AddSaturated(lvl_of_skill, plus);
+  daily_skill = AddSaturated(daily_skill, plus);
   Note();
   Save();
 }
@@ -133,7 +133,7 @@ Routine Parametrs::N() {
 Routine Parametrs::tired() {
   for (;;) {
     co_await Wait(20);
-    life -= 1;
+    life = AddSaturated(life, -1);
     Save();
   }
 }

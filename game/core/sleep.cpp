@@ -42,7 +42,7 @@ void Sleep::GoNextDay() {
   SetInteractable(ads, false);
   Show(panel_day, false);
   Show(panel_wakeup, true);
-  param->days += 1;
+  param->days = AddSaturated(param->days, 1);
   param->daily_diamonds = 0;
   param->daily_skill = 0;
   param->daily_money = 0;
@@ -66,16 +66,16 @@ void Sleep::Happy_Birth_Day() {
   GUARD(param != nullptr, "no player statistics");
   if (param->days < 365) return;
   param->days = 0;
-  param->year += 1;
+  param->year = AddSaturated(param->year, 1);
   Show(BirthDay, true);
   int moneyGift = Rand().Range(500, 1000);
   int diamondGift = Rand().Range(1, 10);
   if (BirthMoney) BirthMoney->text = Point::SetPoints(std::to_string(moneyGift));
   if (BirthDiamonds) BirthDiamonds->text = Point::SetPoints(std::to_string(diamondGift));
-  param->diamonds += diamondGift;
+  param->diamonds = AddSaturated(param->diamonds, diamondGift);
   param->Note();
   param->Save();
-  param->money += moneyGift;
+  param->money = AddSaturated(param->money, moneyGift);
   param->Note();
   param->Save();
   param->Save();
@@ -95,12 +95,12 @@ void Sleep::DoubleParams() {
   GUARD(!isDoubled, "tonight's earnings are already doubled");
   isDoubled = true;
   SaveDoubled();
-  param->diamonds += param->daily_diamonds;
-  param->money += param->daily_money;
-  param->lvl_of_skill += param->daily_skill;
-  param->daily_skill *= 2;
-  param->daily_money *= 2;
-  param->daily_diamonds *= 2;
+  param->diamonds = AddSaturated(param->diamonds, param->daily_diamonds);
+  param->money = AddSaturated(param->money, param->daily_money);
+  param->lvl_of_skill = AddSaturated(param->lvl_of_skill, param->daily_skill);
+  param->daily_skill = AddSaturated(param->daily_skill, param->daily_skill);
+  param->daily_money = AddSaturated(param->daily_money, param->daily_money);
+  param->daily_diamonds = AddSaturated(param->daily_diamonds, param->daily_diamonds);
   SetInfo(param->daily_money, param->daily_skill, param->daily_diamonds);
   // Saved at once: a doubled reward must survive the game closing right after the advert.
   param->Note();

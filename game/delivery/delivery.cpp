@@ -152,7 +152,7 @@ void Delivery::Buy_Item() {
   Show(Button_skip, true);
   Show(Button_buy, false);
 
-  param->money -= entry->cost;
+  param->money = AddSaturated(param->money, -int64_t{entry->cost});
   param->Note();
   param->Save();
 

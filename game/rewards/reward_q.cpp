@@ -69,7 +69,7 @@ void RewardQ::rew() {
 
   dayOfReward = dayOfReward + 1 == kDays ? 0 : dayOfReward + 1;
   Prefs().SetInt("dayOfReward", dayOfReward);
-  gifts += 1;
+  gifts = AddSaturated(gifts, 1);
   Prefs().SetInt("presents", gifts);
 
   zxc->AddMoney(money);
@@ -86,7 +86,7 @@ void RewardQ::GiveDayReward() {
     is_week = 1;
     Prefs().SetInt("is_week", 1);
     Show(sicret, true);
-    zxc->max_eat += 20;
+    zxc->max_eat = AddSaturated(zxc->max_eat, 20);
   } else if (dayOfReward == kWeekDay) {
     zxc->AddDiamonds(10);
   }

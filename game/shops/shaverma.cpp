@@ -82,7 +82,8 @@ void Shaverma::Eat() {
   GUARD(OnMenu(isCooking), "no dish is ordered");
   GUARD(param != nullptr, "the food stand has no wallet");
   if (eati) eati->interactable = false;
-  param->eat += produkts[static_cast<size_t>(isCooking)].cost / 3;  // may go above the maximum
+  param->eat =
+      AddSaturated(param->eat, produkts[static_cast<size_t>(isCooking)].cost / 3);  // may pass the maximum
   isCooking = -1;
   PlayOnce(source, eating);
   param->Save();

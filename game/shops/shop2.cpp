@@ -78,7 +78,7 @@ void Shop2::BuyItem(const Purchase& item) {
     owned = 1;
     if (item.lifts) {
       smile += 50;
-      ach_money += item.price;
+      ach_money = AddSaturated(ach_money, item.price);
     } else {
       Prefs().SetInt(item.flagKey, 1);  // the tree's flag is not among those save() writes
     }

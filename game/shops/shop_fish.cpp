@@ -50,7 +50,7 @@ void Shop_fish::add_fish() {
     PlayOnce(audioSource, zapret);
     return;
   }
-  main->diamonds -= cost;
+  main->diamonds = AddSaturated(main->diamonds, -int64_t{cost});
   count_of_fish += 1;
   cost = count_of_fish + 1;
   ShowFish();

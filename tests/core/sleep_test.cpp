@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/point.h"
 #include "tests/support/world.h"
 
@@ -102,6 +104,22 @@ TEST(Sleep, DoublingCreditsTheEarningsAgainAndSavesAtOnce) {
   // The doubled reward is in the store before the next decay step: closing now loses nothing.
   EXPECT_EQ(w.world.prefs().GetInt("mon"), money + 120);
   EXPECT_EQ(w.world.prefs().GetInt("daily_money"), 240);
+}
+
+TEST(Sleep, DoublingAtTheTopOfTheRangeStopsThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  SleepWorld w;
+  w.param->money = kMax - 100;
+  w.param->daily_money = kMax / 2 + 10;
+  w.param->daily_diamonds = kMax;
+  w.param->diamonds = 5;
+  w.sleep->GoSleep();
+  w.sleep->DoubleParams();
+  EXPECT_EQ(w.param->money, kMax);
+  EXPECT_EQ(w.param->daily_money, kMax);
+  EXPECT_EQ(w.param->diamonds, kMax);
+  EXPECT_EQ(w.param->daily_diamonds, kMax);
+  EXPECT_EQ(w.world.prefs().GetInt("mon"), kMax);
 }
 
 TEST(Sleep, NextDayRestoresHealthAndMoodAndClearsTheCounters) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/support/world.h"
 
 namespace {
@@ -151,6 +153,18 @@ TEST(RewardQ, ClockSetBackMakesTheRewardDue) {
   EXPECT_EQ(w.prefs().GetInt("presents"), 2);
   EXPECT_EQ(w.prefs().GetInt("mon"), 650);
   EXPECT_EQ(w.prefs().GetString("lastOpen"), std::to_string(w.world.clock().Ticks()));
+}
+
+TEST(RewardQ, RewardCounterAndWalletStopAtTheTopOfTheRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  CalendarWorld w;
+  w.prefs().SetInt("_isNull_", 1);
+  w.prefs().SetInt("presents", kMax);
+  w.prefs().SetInt("mon", kMax - 10);
+  w.prefs().SetInt("dayOfReward", 0);
+  w.Enter();
+  EXPECT_EQ(w.prefs().GetInt("presents"), kMax);
+  EXPECT_EQ(w.prefs().GetInt("mon"), kMax);
 }
 
 TEST(RewardQ, DamagedCalendarKeysStartTheWeekOverWithoutLosingTheWallet) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "tests/support/world.h"
@@ -69,6 +70,29 @@ TEST(JOB, TheDaysPayAndSkillCountInTheDaysEarnings) {
   job->Onejob();
   EXPECT_EQ(world.prefs().GetInt("daily_money"), 240);
   EXPECT_EQ(world.prefs().GetInt("daily_skill"), skill + job->rrandom + 100);
+}
+
+TEST(JOB, StoredValuesAtTheirBoundsStayThere) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  World world;
+  PrefStore& p = world.prefs();
+  p.SetInt("mon", kMax - 50);
+  p.SetInt("skill", kMax);
+  p.SetInt("day", kMax);
+  p.SetInt("daily_money", kMax);
+  p.SetInt("lif", kMin);
+  p.SetInt("ea", kMin + 3);
+  p.SetInt("smi", kMin);
+  JOB* job = MakeJob(world, 100, 101, 10);
+  world.Begin();
+  job->Onejob();
+  EXPECT_EQ(p.GetInt("mon"), kMax);
+  EXPECT_EQ(p.GetInt("skill"), kMax);
+  EXPECT_EQ(p.GetInt("day"), kMax);
+  EXPECT_EQ(p.GetInt("daily_money"), kMax);
+  EXPECT_EQ(p.GetInt("lif"), kMin);
+  EXPECT_EQ(p.GetInt("ea"), kMin);
+  EXPECT_EQ(p.GetInt("smi"), kMin);
 }
 
 TEST(JOB, EveryStoryCanComeUp) {
