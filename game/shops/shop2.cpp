@@ -1,5 +1,7 @@
 #include "game/shops/shop2.h"
 
+#include <algorithm>
+
 #include "game/story/story_tasks.h"
 
 // One big purchase, with everything fixed about it.
@@ -19,7 +21,6 @@ void Shop2::Start() {
   PrefStore& store = Prefs();
   money = store.GetInt("mon");
   ach_money = store.GetInt("ach_money");
-  smile = store.GetInt("smi");
   TV = store.GetInt("TV");
   Tele = store.GetInt("Tele");
   Laptop = store.GetInt("Laptop");
@@ -77,7 +78,8 @@ void Shop2::BuyItem(const Purchase& item) {
     PlayOnce(Btn, KassaFX);
     owned = 1;
     if (item.lifts) {
-      smile += 50;
+      // The wallet's own mood, which it stores: the lift lasts beyond the shop.
+      param->smile = std::max(param->smile, std::min(AddSaturated(param->smile, 50), param->max_smile));
       ach_money = AddSaturated(ach_money, item.price);
     } else {
       Prefs().SetInt(item.flagKey, 1);  // the tree's flag is not among those save() writes
@@ -100,7 +102,6 @@ void Shop2::BuyItem(const Purchase& item) {
 
 void Shop2::save() {
   PrefStore& store = Prefs();
-  store.SetInt("smi", smile);
   store.SetInt("TV", TV);
   store.SetInt("Tele", Tele);
   store.SetInt("Laptop", Laptop);

@@ -35,7 +35,6 @@ class Shop2 : public Behaviour {
 
   int money = 0;
   int ach_money = 0;
-  int smile = 0;
   int Laptop = 0;
   int Tele = 0;
   int year = 0;

@@ -124,6 +124,27 @@ TEST(Parametrs, OperationsChangeShowAndSave) {
   EXPECT_EQ(w.param->daily_diamonds, 0);
 }
 
+TEST(Parametrs, MoodIsStoredWithTheOtherKeys) {
+  StatusWorld fresh;
+  fresh.param->max_smile = 120;
+  fresh.Start();
+  EXPECT_EQ(fresh.param->smile, 120) << "a new player starts in full spirits";
+  EXPECT_EQ(fresh.world.prefs().GetInt("smi"), 120);
+
+  StatusWorld saved;
+  saved.world.prefs().SetInt("_isNull_", 1);
+  saved.world.prefs().SetInt("smi", 40);
+  saved.param->max_smile = 100;
+  saved.Start();
+  EXPECT_EQ(saved.param->smile, 40);
+  saved.param->smile -= 15;
+  saved.param->AddMoney(10);
+  EXPECT_EQ(saved.world.prefs().GetInt("smi"), 25);
+  saved.param->smile += 1;
+  saved.world.Advance(20.5);  // the decay step saves the mood too
+  EXPECT_EQ(saved.world.prefs().GetInt("smi"), 26);
+}
+
 TEST(Parametrs, AmountsStopAtThe32BitBoundsInsteadOfWrapping) {
   constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
   StatusWorld w;

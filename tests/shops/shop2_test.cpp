@@ -20,8 +20,10 @@ struct Counter {
     store.SetInt("_isNull_", 1);
     store.SetInt("mon", money);
     store.SetInt("years", 18);
+    store.SetInt("smi", 0);
     if (stored) stored(store);
     param = world.Create("Parametrs")->AddComponent<Parametrs>();
+    param->max_smile = 100;
     tasks = world.Create("StoryTasks")->AddComponent<StoryTasks>();
     tasks->param = param;
     for (const char* key : {"dostavisimo", "Elka"}) {
@@ -123,15 +125,20 @@ TEST(Shop2, RefusesAnItemAlreadyOwnedWhateverTheMoney) {
   }
 }
 
-TEST(Shop2, KeepsTheMoodAndSpentTotalAcrossPurchases) {
+TEST(Shop2, LiftsTheWalletsMoodUpToItsMaximumAndKeepsTheSpentTotal) {
   Counter c(10000, [](PrefStore& s) {
     s.SetInt("smi", 7);
     s.SetInt("ach_money", 100);
   });
   c.shop->Buy_TV();
+  EXPECT_EQ(c.param->smile, 57);
   c.shop->BuyElka();
   c.shop->Buy_Tetefon();
-  EXPECT_EQ(c.Stored("smi"), 107);
+  EXPECT_EQ(c.param->smile, 100);
+  EXPECT_EQ(c.Stored("smi"), 100);
+  // The wallet's next save keeps the lift: it is the wallet's own mood.
+  c.world.Advance(21);
+  EXPECT_EQ(c.Stored("smi"), 100);
   EXPECT_EQ(c.Stored("ach_money"), 3100);
   EXPECT_EQ(c.Stored("mon"), 10000 - 3300);
   EXPECT_EQ(c.shop->moneyDisplay->text, "6,70K");

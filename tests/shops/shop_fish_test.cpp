@@ -17,9 +17,9 @@ struct Aquarium {
   Aquarium(int diamonds, int smile, int maxSmile, const std::function<void(PrefStore&)>& stored = nullptr) {
     world.prefs().SetInt("_isNull_", 1);
     world.prefs().SetInt("dia", diamonds);
+    world.prefs().SetInt("smi", smile);
     if (stored) stored(world.prefs());
     param = world.Create("Parametrs")->AddComponent<Parametrs>();
-    param->smile = smile;
     param->max_smile = maxSmile;
     param->smileDisplay = world.Create("smileDisplay")->AddComponent<Text>();
     param->Ismile = world.Create("Ismile")->AddComponent<Image>();
