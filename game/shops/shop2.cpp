@@ -32,7 +32,21 @@ void Shop2::Start() {
     Eisbuy = 0;
     store.SetInt("Eisbuy", 0);
   }
+  ShowOwned();
   ntes();
+}
+
+void Shop2::ShowOwned() {
+  const std::pair<int Shop2::*, BuyButton Shop2::*> items[] = {{&Shop2::TV, &Shop2::TVButton},
+                                                               {&Shop2::Tele, &Shop2::TeleButton},
+                                                               {&Shop2::Laptop, &Shop2::LaptopButton},
+                                                               {&Shop2::Eisbuy, &Shop2::ElkaButton}};
+  for (auto [owned, button] : items) {
+    if (this->*owned != 1) continue;
+    const BuyButton& b = this->*button;
+    if (b.button) b.button->interactable = false;
+    SetText(b.label, "Куплено");
+  }
 }
 
 std::string Shop2::ShortMoney(int m) {
@@ -72,9 +86,10 @@ void Shop2::BuyElka() {
 }
 
 void Shop2::BuyItem(const Purchase& item) {
+  GUARD(param != nullptr, "the shop has no wallet");
   int& owned = this->*item.owned;
-  if (money >= item.price && owned == 0) {
-    GUARD(param != nullptr, "the shop has no wallet");
+  // The wallet's money as it is now: a reward taken in this shop since it opened counts.
+  if (param->money >= item.price && owned == 0) {
     PlayOnce(Btn, KassaFX);
     owned = 1;
     if (item.lifts) {
@@ -87,6 +102,7 @@ void Shop2::BuyItem(const Purchase& item) {
     param->AddMoney(-item.price);
     SetText(storyDisplay, item.bought);
     save();
+    ShowOwned();
     ntes();
     if (item.taskKey) {
       if (ST)
