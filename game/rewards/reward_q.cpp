@@ -55,7 +55,10 @@ void RewardQ::Start() {
 }
 
 bool RewardQ::isReady() const {
-  float elapsed = ElapsedMilliseconds(runtime().clock().Ticks(), lastOpen);
+  const uint64_t now = runtime().clock().Ticks();
+  // A clock set back before the last reward pays nothing: moving the date to and fro earns no reward.
+  if (now < lastOpen) return false;
+  float elapsed = ElapsedMilliseconds(now, lastOpen);
   return (msToWait - elapsed) / 1000.0f <= 0;
 }
 
