@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
     std::cout << UsageText();
     return 0;
   }
+  if (cl.version) {
+    std::cout << VersionText();
+    return 0;
+  }
   if (!cl.error.empty()) {
     std::cerr << "budni: " << cl.error << '\n' << UsageText();
     return 2;

@@ -25,7 +25,7 @@ TEST(Options, HelpListsEveryOptionTheProgramTakes) {
   } cases[] = {{{"--fullscreen"}},  {{"--headless"}},
                {{"--script", "-"}}, {{"--save", "/tmp/x.db"}},
                {{"--seed", "7"}},   {{"--clock", "2024-01-01T08:00:00"}},
-               {{"--help"}}};
+               {{"--version"}},     {{"--help"}}};
   std::string help = UsageText();
   for (const Case& c : cases) {
     EXPECT_TRUE(Parse(c.args).error.empty()) << c.args[0];
