@@ -49,3 +49,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_GENERATOR DEB)
 include(CPack)
+
+if(BUDNI_TESTS)
+  add_test(NAME package.deb COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/deb_test.sh ${CMAKE_BINARY_DIR}
+    ${PROJECT_VERSION} ${BUDNI_APP_ID})
+endif()
