@@ -4,7 +4,9 @@
 
 #include "platform/prefs_sqlite.h"
 
-std::string VersionText() { return std::string("budni ") + BUDNI_VERSION + "\n"; }
+std::string VersionText() {
+  return std::string("budni ") + BUDNI_VERSION + "\n";
+}
 
 const char* UsageText() {
   return "usage: budni [options]\n"

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "app/advert_overlay.h"
 #include "app/driver.h"
@@ -252,18 +254,36 @@ TEST_F(GameWindowTest, DoublingAdvertCoversTheHomeAndItsDrawnCloseButtonPaysTheD
   EXPECT_LT(Picture(*runtime_).CountDifferent(summary), 1280 * 720 / 4);
 }
 
-TEST(RunWindow, WithoutADisplayNamesHeadlessAndExitsWithTwo) {
-  std::string driver = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
-  const char* display = std::getenv("DISPLAY");
-  std::string savedDisplay = display ? display : "";
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+// Wayland's client library, asked with no session around it, complains on standard error; the player's
+// terminal shows only the game's own line (written to `err` here).
+TEST(RunWindow, WithoutADisplayNamesHeadlessAndExitsWithTwoAndNothingElseReachesTheTerminal) {
+  auto saved = [](const char* name) -> std::optional<std::string> {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const char* kSession[] = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
+  std::vector<std::optional<std::string>> before;
+  for (const char* name : kSession) before.push_back(saved(name));
   unsetenv("DISPLAY");
-  CommandLine cl;
-  std::ostringstream err;
-  int status = RunWindow(cl, err);
-  setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
-  if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
-  EXPECT_EQ(status, 2);
-  EXPECT_NE(err.str().find("--headless"), std::string::npos) << err.str();
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("XDG_RUNTIME_DIR");
+  for (const char* driver : {"x11", "wayland"}) {
+    SCOPED_TRACE(driver);
+    setenv("SDL_VIDEODRIVER", driver, 1);
+    CommandLine cl;
+    std::ostringstream err;
+    testing::internal::CaptureStderr();
+    int status = RunWindow(cl, err);
+    std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.str().find("--headless"), std::string::npos) << err.str();
+    EXPECT_EQ(terminal, "");
+  }
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (before[i])
+      setenv(kSession[i], before[i]->c_str(), 1);
+    else
+      unsetenv(kSession[i]);
+  }
 }
 }  // namespace
