@@ -33,5 +33,6 @@ TEST(Options, HelpListsEveryOptionTheProgramTakes) {
   }
   EXPECT_NE(help.find("F11"), std::string::npos);
   EXPECT_FALSE(Parse({"--windowed"}).error.empty());
+  EXPECT_TRUE(Parse({"--version"}).version);
 }
 }  // namespace
