@@ -6,7 +6,6 @@ include(GNUInstallDirs)
 set(BUDNI_APP_ID ru.budni.Budni)
 set(BUDNI_DATA_DIR ${CMAKE_INSTALL_DATADIR}/budni)
 
-target_compile_definitions(budni_app PRIVATE BUDNI_VERSION="${PROJECT_VERSION}")
 # Where the installed program finds its resources, relative to itself: the same from any prefix.
 file(RELATIVE_PATH BUDNI_INSTALLED_RESOURCES ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/budni)
 target_compile_definitions(budni_platform PRIVATE BUDNI_INSTALLED_RESOURCES="${BUDNI_INSTALLED_RESOURCES}")
