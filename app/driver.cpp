@@ -253,8 +253,8 @@ std::string HeadlessDriver::Choose(const std::string& target, int index) {
 
 std::string HeadlessDriver::Scroll(const std::string& target, double pixels) {
   if (std::fabs(pixels) <= PointerInput::kDragDistance)
-    return "a scroll shorter than " + std::to_string(static_cast<int>(PointerInput::kDragDistance)) +
-           " pixels is a tap";
+    return Unhonourable("a scroll shorter than " + std::to_string(static_cast<int>(PointerInput::kDragDistance)) +
+           " pixels is a tap");
   if (!scene()) return "no scene is loaded (start first)";
   ScrollRect* scroll = nullptr;
   for (ScrollRect* s : scene()->FindObjectsOfType<ScrollRect>())
