@@ -43,7 +43,9 @@ std::string RectText(SDL_FRect r) {
   return i(r.x) + "," + i(r.y) + " " + i(r.w) + "x" + i(r.h);
 }
 
-double Number(const std::string& word) { return ParseNumber(word).value_or(0); }
+double Number(const std::string& word) {
+  return ParseNumber(word).value_or(0);
+}
 }  // namespace
 
 std::string OneLine(const std::string& text) {
@@ -107,7 +109,9 @@ HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out)
   });
 }
 
-void HeadlessDriver::AddCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
+void HeadlessDriver::AddCommand(const std::string& name, Handler handler) {
+  commands_[name] = std::move(handler);
+}
 
 int HeadlessDriver::Run(const ParsedScript& script, std::ostream& err) {
   if (!script.error.empty()) {
@@ -118,8 +122,8 @@ int HeadlessDriver::Run(const ParsedScript& script, std::ostream& err) {
     if (runtime_.quitRequested()) break;
     std::vector<std::string> args(line.words.begin() + 1, line.words.end());
     auto handler = commands_.find(line.words[0]);
-    std::string failure =
-        handler == commands_.end() ? Unhonourable("the driver cannot play " + line.words[0]) : handler->second(args);
+    std::string failure = handler == commands_.end() ? Unhonourable("the driver cannot play " + line.words[0])
+                                                     : handler->second(args);
     if (!failure.empty()) {
       err << "script line " << line.number << " (" << line.text << "): " << failure << '\n';
       return unhonourable_ ? 2 : 1;
@@ -147,7 +151,8 @@ void HeadlessDriver::Play(double seconds) {
 
 std::string HeadlessDriver::LoadAsTravel(const std::string& nameOrIndex) {
   std::optional<double> number = ParseNumber(nameOrIndex);
-  int index = number && *number >= 0 && *number < 1000 ? static_cast<int>(*number) : runtime_.SceneIndexOf(nameOrIndex);
+  int index = number && *number >= 0 && *number < 1000 ? static_cast<int>(*number)
+                                                       : runtime_.SceneIndexOf(nameOrIndex);
   if (runtime_.SceneNameOf(index).empty()) return "no scene " + nameOrIndex;
   runtime_.LoadSceneAsync(index);
   Frame();  // the load completes and the new scene starts
@@ -169,7 +174,8 @@ std::string HeadlessDriver::FindTarget(const std::string& target, GameObject*& f
     shown.push_back(obj.get());
     if (ReachablePoint(runtime_, *obj)) reachable.push_back(obj.get());
   }
-  if (shown.empty()) return hidden ? "\"" + target + "\" is hidden" : "nothing to tap named \"" + target + "\"";
+  if (shown.empty())
+    return hidden ? "\"" + target + "\" is hidden" : "nothing to tap named \"" + target + "\"";
   // Of two alike, the one a player can reach is the one they mean.
   if (shown.size() > 1 && reachable.size() != 1) {
     std::string paths;
@@ -228,7 +234,8 @@ std::string HeadlessDriver::Slide(const std::string& target, double value) {
   SDL_FPoint p{track.x + share * track.w, std::floor(track.y + track.h / 2) + 0.5f};
   PointerTarget there = TargetAt(runtime_, p);
   Click(p);
-  if (!there.Reaches(*obj)) return "\"" + target + "\" (" + obj->Path() + ") is covered by " + DescribeTarget(there);
+  if (!there.Reaches(*obj))
+    return "\"" + target + "\" (" + obj->Path() + ") is covered by " + DescribeTarget(there);
   return "";
 }
 
@@ -253,8 +260,8 @@ std::string HeadlessDriver::Choose(const std::string& target, int index) {
 
 std::string HeadlessDriver::Scroll(const std::string& target, double pixels) {
   if (std::fabs(pixels) <= PointerInput::kDragDistance)
-    return Unhonourable("a scroll shorter than " + std::to_string(static_cast<int>(PointerInput::kDragDistance)) +
-           " pixels is a tap");
+    return Unhonourable("a scroll shorter than " +
+                        std::to_string(static_cast<int>(PointerInput::kDragDistance)) + " pixels is a tap");
   if (!scene()) return "no scene is loaded (start first)";
   ScrollRect* scroll = nullptr;
   for (ScrollRect* s : scene()->FindObjectsOfType<ScrollRect>())
@@ -319,7 +326,8 @@ std::string HeadlessDriver::MoveClock(const std::string& amount) {
   if (seconds >= 0)
     clock->Advance(seconds);
   else
-    clock->Set(clock->Ticks() - static_cast<uint64_t>(std::llround(-seconds * static_cast<double>(kTicksPerSecond))));
+    clock->Set(clock->Ticks() -
+               static_cast<uint64_t>(std::llround(-seconds * static_cast<double>(kTicksPerSecond))));
   return "";
 }
 
@@ -361,7 +369,8 @@ std::string HeadlessDriver::Advert(const std::string& answer) {
       return answer == "reward" ? o.secondsLeft > 0 : !o.closeAvailable;
     };
     while (waiting() && !runtime_.quitRequested()) Frame();
-    if (answer == "close" && ads->overlay().secondsLeft <= 0) return "this advert cannot be closed before its end";
+    if (answer == "close" && ads->overlay().secondsLeft <= 0)
+      return "this advert cannot be closed before its end";
     if (!ads->Close()) return "the advert cannot be closed";
   }
   Frame();  // its events arrive between frames

@@ -14,7 +14,8 @@ bool PointerTarget::Reaches(const GameObject& thing) const {
 
 PointerTarget TargetAt(Runtime& runtime, SDL_FPoint p) {
   PointerTarget target;
-  if (LocalAdService* ads = LocalAds(runtime); ads && (ads->overlay().showing || Inside(AdvertBannerRect(*ads), p))) {
+  if (LocalAdService* ads = LocalAds(runtime);
+      ads && (ads->overlay().showing || Inside(AdvertBannerRect(*ads), p))) {
     target.kind = PointerTarget::Kind::Advert;
     return target;
   }
@@ -102,7 +103,8 @@ std::optional<SDL_FRect> DrawnRect(Runtime& runtime, const GameObject& thing) {
   Rect r = rt->CanvasRect();
   if (Rect clip; UiClipRect(thing, clip)) {
     float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
-    float x1 = std::min(r.x + r.width, clip.x + clip.width), y1 = std::min(r.y + r.height, clip.y + clip.height);
+    float x1 = std::min(r.x + r.width, clip.x + clip.width),
+          y1 = std::min(r.y + r.height, clip.y + clip.height);
     r = {x0, y0, x1 - x0, y1 - y0};
   }
   SDL_FRect s = ScreenRect(r);
@@ -116,7 +118,8 @@ std::vector<SDL_FPoint> PressPoints(SDL_FRect r) {
   constexpr int kSteps = 4;
   for (int j = 0; j <= kSteps; ++j)
     for (int i = 0; i <= kSteps; ++i) {
-      float fx = 0.1f + 0.8f * static_cast<float>(i) / kSteps, fy = 0.1f + 0.8f * static_cast<float>(j) / kSteps;
+      float fx = 0.1f + 0.8f * static_cast<float>(i) / kSteps,
+            fy = 0.1f + 0.8f * static_cast<float>(j) / kSteps;
       points.push_back({pixel(r.x + r.w * fx), pixel(r.y + r.h * fy)});
     }
   return points;
@@ -141,14 +144,15 @@ bool Within(const GameObject& obj, const GameObject& root) {
 
 // What lies drawn over the UI object at a point: the advert, an open list's rows, or UI drawn after it
 // that takes the pointer there; nothing when the object shows.
-std::optional<PointerTarget> DrawnOver(Runtime& runtime, GameObject& ui, const std::vector<GameObject*>& order,
-                                       SDL_FPoint p) {
+std::optional<PointerTarget> DrawnOver(Runtime& runtime, GameObject& ui,
+                                       const std::vector<GameObject*>& order, SDL_FPoint p) {
   PointerTarget over = TargetAt(runtime, p);
   if (over.kind == PointerTarget::Kind::Advert) return over;
   Scene& scene = *runtime.activeScene();
   for (Dropdown* drop : scene.FindObjectsOfType<Dropdown>())
     if (drop->expanded && Inside(DropdownListRect(*drop), p) && !Within(ui, drop->gameObject()))
-      return PointerTarget{PointerTarget::Kind::OpenList, &drop->gameObject(), nullptr, DropdownOptionAt(*drop, p)};
+      return PointerTarget{PointerTarget::Kind::OpenList, &drop->gameObject(), nullptr,
+                           DropdownOptionAt(*drop, p)};
   GameObject* top = UiUnderPoint(scene, ToCanvas(p));
   if (!top || Within(*top, ui) || Within(ui, *top)) return std::nullopt;
   auto at = [&](const GameObject* obj) { return std::find(order.begin(), order.end(), obj) - order.begin(); };

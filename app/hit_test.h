@@ -39,7 +39,8 @@ ScrollRect* ScrollViewAround(GameObject& object);
 
 // Where a press reaches the thing as drawn; nothing when every point of it is covered, and then `cover`
 // (when given) says what takes the press at its middle.
-std::optional<SDL_FPoint> ReachablePoint(Runtime& runtime, const GameObject& thing, PointerTarget* cover = nullptr);
+std::optional<SDL_FPoint> ReachablePoint(Runtime& runtime, const GameObject& thing,
+                                         PointerTarget* cover = nullptr);
 // Where a UI object (a label, a disabled control) shows with nothing drawn over it; nothing when every
 // point of it is covered, and then `cover` (when given) says what lies over its middle.
 std::optional<SDL_FPoint> ShownPoint(Runtime& runtime, GameObject& ui, PointerTarget* cover = nullptr);

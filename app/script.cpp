@@ -168,7 +168,8 @@ std::string CheckSetValue(const std::string& type, const std::string& value) {
 
 std::string CheckLine(const std::vector<std::string>& words) {
   const auto& language = Language();
-  auto it = std::find_if(language.begin(), language.end(), [&](const auto& c) { return c.first == words[0]; });
+  auto it =
+      std::find_if(language.begin(), language.end(), [&](const auto& c) { return c.first == words[0]; });
   if (it == language.end()) return "unknown command \"" + words[0] + "\"";
   const Shape& shape = it->second;
   size_t args = words.size() - 1;

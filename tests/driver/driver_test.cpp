@@ -36,7 +36,8 @@ Played Play(const std::string& script) {
     scroll->content = content->GetComponent<RectTransform>();
     for (int i = 0; i < 10; ++i)
       ui::MakeButton(scene, content, "Row" + std::to_string(i), {0, i * 60.0f, 300, 56},
-                     "Строка " + std::to_string(i), [&scene, i] { scene.runtime().prefs().SetInt("row", i); });
+                     "Строка " + std::to_string(i),
+                     [&scene, i] { scene.runtime().prefs().SetInt("row", i); });
     ui::MakeButton(scene, canvas, "Under", {800, 400, 200, 60}, "Под панелью",
                    [&scene] { scene.runtime().prefs().SetInt("under", 1); });
     GameObject* shade = ui::Panel(scene, canvas, "Shade", {780, 380, 240, 100});
@@ -59,9 +60,9 @@ TEST(Script, SplitsQuotedWordsWithEscapes) {
 
 TEST(Script, ReadsPlainDecimalNumbersOnly) {
   const std::pair<const char*, bool> cases[] = {
-      {"12", true},    {"-0.5", true},  {"+3", true},   {".5", true},   {"1e3", true}, {"5.", true},
-      {"", false},     {"nan", false},  {"inf", false}, {"-inf", false}, {"0x10", false}, {"1e", false},
-      {"1e400", false}, {"+-1", false}, {"1 ", false},  {".", false},   {"e5", false},
+      {"12", true},     {"-0.5", true}, {"+3", true},   {".5", true},    {"1e3", true},   {"5.", true},
+      {"", false},      {"nan", false}, {"inf", false}, {"-inf", false}, {"0x10", false}, {"1e", false},
+      {"1e400", false}, {"+-1", false}, {"1 ", false},  {".", false},    {"e5", false},
   };
   for (auto [text, ok] : cases) EXPECT_EQ(ParseNumber(text).has_value(), ok) << text;
   EXPECT_FALSE(ParseNumber(std::string("1\0x", 3)));
@@ -69,12 +70,18 @@ TEST(Script, ReadsPlainDecimalNumbersOnly) {
 
 TEST(HeadlessDriver, NumbersTheDriverCannotHonourAreScriptErrorsNamingTheLine) {
   const char* lines[] = {
-      "frames 3000000000", "frames 1e300",       "frames 1.5",       "frames -1",
-      "set mon int 1e300", "set mon int nan",    "set mon int 1.5",  "set rate float 1e39",
-      "wait nan",          "wait inf",           "wait -1",          "wait 1e9",
-      "clock +nan",        "clock +-1e11",       "clock +1e300",     "clock 60",
-      "clock --5",         "clock +1e11",        "slide SetQua nan", "choose checkdropdown -1",
-      "drag 0 0 2000 0 1", "drag 0 0 10 10 inf", "scroll List nan",  "expect-range n low 7",
+      "frames 3000000000", "frames 1e300",
+      "frames 1.5",        "frames -1",
+      "set mon int 1e300", "set mon int nan",
+      "set mon int 1.5",   "set rate float 1e39",
+      "wait nan",          "wait inf",
+      "wait -1",           "wait 1e9",
+      "clock +nan",        "clock +-1e11",
+      "clock +1e300",      "clock 60",
+      "clock --5",         "clock +1e11",
+      "slide SetQua nan",  "choose checkdropdown -1",
+      "drag 0 0 2000 0 1", "drag 0 0 10 10 inf",
+      "scroll List nan",   "expect-range n low 7",
       "ad maybe",          "expect-active Canvas yes",
   };
   for (const char* line : lines) {
@@ -186,7 +193,8 @@ TEST(HeadlessDriver, DumpUiListsEveryTappableThingWithItsRectangleAndCover) {
   EXPECT_NE(home.out.find("Overlay/RewardPanel/Click\tЗабрать\tinteractable\t490,470 300x68\tcovered by "),
             std::string::npos)
       << home.out;
-  EXPECT_NE(home.out.find("/GoNextPanel\tДалее\tinteractable\t670,444 240x60\n"), std::string::npos) << home.out;
+  EXPECT_NE(home.out.find("/GoNextPanel\tДалее\tinteractable\t670,444 240x60\n"), std::string::npos)
+      << home.out;
 }
 
 TEST(HeadlessDriver, ExpectShownIsFalseForCoveredText) {
@@ -212,10 +220,12 @@ TEST(HeadlessDriver, ScrollDragsAListToWhatLiesBelowItsFold) {
     EXPECT_EQ(before.code, 1);
     EXPECT_NE(before.err.find("hidden"), std::string::npos) << before.err;
   }
-  EXPECT_EQ(Play("scene Twins\nscroll List 400\ntap \"Строка 8\"\nexpect row 8\nscroll List -400\ntap \"Строка 0\"\n"
-                  "expect row 0\n")
-                .code,
-            0);
+  EXPECT_EQ(
+      Play(
+          "scene Twins\nscroll List 400\ntap \"Строка 8\"\nexpect row 8\nscroll List -400\ntap \"Строка 0\"\n"
+          "expect row 0\n")
+          .code,
+      0);
   // A scroll is a drag: one too short to tell from a tap is refused.
   EXPECT_EQ(Play("scene Twins\nscroll List 5\n").code, 2);
 }
@@ -232,7 +242,8 @@ TEST(HeadlessDriver, DragSlidesTheStreetCameraAlongTheStreet) {
 }
 
 TEST(HeadlessDriver, ClockMovesTheWallClockBothWaysWithoutPlaying) {
-  EXPECT_EQ(Play("start\ntap Играть\nframes 1\nclock +3600\nexpect lif 100\nwait 20\nexpect lif 99\n").code, 0);
+  EXPECT_EQ(Play("start\ntap Играть\nframes 1\nclock +3600\nexpect lif 100\nwait 20\nexpect lif 99\n").code,
+            0);
 
   const uint64_t noon = TicksFromLocal(kNoon);
   auto ticksAfter = [](const char* script) {
