@@ -82,7 +82,8 @@ HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out)
     return std::string();
   });
   AddCommand("frames", [this](const auto& a) {
-    for (double i = 0; i < Number(a[0]) && !runtime_.quitRequested(); ++i) Frame();
+    const double frames = Number(a[0]);
+    for (double i = 0; i < frames && !runtime_.quitRequested(); ++i) Frame();
     return std::string();
   });
   AddCommand("clock", [this](const auto& a) { return MoveClock(a[0]); });
@@ -407,7 +408,7 @@ std::string HeadlessDriver::ExpectSum(const std::string& prefix, const std::stri
   for (const auto& [key, stored] : runtime_.prefs().All())
     if (key.rfind(prefix, 0) == 0)
       if (const auto* number = std::get_if<int32_t>(&stored)) total += *number;
-  if (std::to_string(total) == value) return "";
+  if (static_cast<double>(total) == Number(value)) return "";
   return "expected the int keys " + prefix + "* to add up to " + value + ", they add up to " +
          std::to_string(total);
 }

@@ -181,12 +181,6 @@ std::string CheckLine(const std::vector<std::string>& words) {
 }
 }  // namespace
 
-std::vector<std::string> ScriptCommands() {
-  std::vector<std::string> names;
-  for (const auto& [name, shape] : Language()) names.push_back(name);
-  return names;
-}
-
 ParsedScript ParseScript(const std::string& source) {
   ParsedScript script;
   std::istringstream in(source);

@@ -21,8 +21,6 @@ struct ParsedScript {
 ParsedScript ParseScript(const std::string& source);
 // Splits one line into words; nothing when a quote is left open.
 std::optional<std::vector<std::string>> SplitWords(const std::string& line);
-// The commands of the language, in the order the README lists them.
-std::vector<std::string> ScriptCommands();
 
 // A plain decimal number as scripts write it ("12", "-0.5", "1e3"), finite; no "inf", "nan" or hex.
 std::optional<double> ParseNumber(const std::string& text);
