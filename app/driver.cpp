@@ -18,8 +18,13 @@ const Text* LabelOf(const GameObject& control) {
   return control.GetComponent<Text>();
 }
 
-// The words a player reads on a thing: a control's label, a world object's caption.
+// The words a player reads on a thing: a control's label (a drop-down's chosen entry), a world object's
+// caption.
 std::string Caption(const GameObject& obj) {
+  if (const auto* dropdown = obj.GetComponent<Dropdown>()) {
+    const auto index = static_cast<size_t>(dropdown->value());
+    return index < dropdown->options.size() ? dropdown->options[index] : "";
+  }
   if (obj.GetComponent<Selectable>()) {
     const Text* label = LabelOf(obj);
     return label ? label->text : "";
