@@ -11,7 +11,9 @@ const std::pair<const char*, const char*> kMorning[] = {
     {"LearnCanvas/Learn_Welcome", "LearnCanvas/Learn_Welcome/Card/Skip"},
 };
 
-bool Shown(World& world, const char* path) { return IsUiVisible(*world.scene().Find(path)); }
+bool Shown(World& world, const char* path) {
+  return IsUiVisible(*world.scene().Find(path));
+}
 
 Vector2 Middle(World& world, const char* path) {
   Rect r = world.scene().Find(path)->GetComponent<RectTransform>()->CanvasRect();
@@ -56,7 +58,7 @@ TEST(HomeMorning, TheShadeLiesRightBehindThePanelInFront) {
     // Beside the panel, the shade keeps the room's buttons from the press.
     EXPECT_EQ(UiUnderPoint(world.scene(), Middle(world, "Canvas/RoomControls/OnOffLight")), shade);
     world.Tap(std::string(front) == "Overlay/panel_wakeup" ? "Overlay/panel_wakeup/WakeUp"
-                                                            : "Overlay/RewardPanel/Click");
+                                                           : "Overlay/RewardPanel/Click");
   }
   EXPECT_FALSE(shade->activeSelf()) << "the tutorial shields the room itself, and leaves it in view";
 }
