@@ -63,8 +63,10 @@ EM_JS(void, budni_save_load, (const char* folder), {
     if (document.visibilityState == 'hidden') hidden();
   });
   window.addEventListener('pagehide', hidden);
+  FS.mkdir(path);
+  // Without IndexedDB at all, IDBFS would stop the whole program; the folder then stays in memory.
   try {
-    FS.mkdir(path);
+    if (typeof indexedDB == 'undefined' || !indexedDB) throw new Error('no IndexedDB');
     FS.mount(IDBFS, {}, path);
   } catch (e) {
     refused(e);

@@ -1,44 +1,99 @@
-// What the page shows, for the browser test and for a developer at the page's console
-// (`budniPage.state()`): the scene, the frames played, the main camera's position, every visible label with
-// its place on the reference canvas (y down) and whether a tap there presses the control it is written on,
-// the stored keys and the latest lines of the diagnostic log. A test taps a label's place with a real touch,
-// so the tap goes through the same hit test as a player's.
+// What the page shows, for the browser test and for a developer at the page's console (`budniPage.state()`):
+// the scene, the frames played, the main camera's position, every visible label with its place on the
+// reference canvas (y down) and whether a tap there presses the control it is written on, the stored keys,
+// the pictures asked for with `budniPage.download(url)`, and the latest lines of the diagnostic log. A test
+// taps a label's place with a real touch, so the tap goes through the same hit test as a player's.
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "app/page_web.h"
 #include "app/ui_geometry.h"
 
 namespace {
-void Quote(std::string& out, const std::string& text) {
-  out += '"';
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += static_cast<char>(c);
+// A JSON text written front to back; the commas between members come by themselves.
+class JsonWriter {
+ public:
+  JsonWriter& Open(char bracket) {
+    Separate();
+    text_ += bracket;
+    first_.push_back(true);
+    return *this;
+  }
+  JsonWriter& Close(char bracket) {
+    text_ += bracket;
+    first_.pop_back();
+    return *this;
+  }
+  JsonWriter& Key(std::string_view key) {
+    String(key);
+    text_ += ':';
+    afterKey_ = true;
+    return *this;
+  }
+  JsonWriter& String(std::string_view text) {
+    Separate();
+    text_ += '"';
+    for (unsigned char c : text) {
+      if (c == '"' || c == '\\') {
+        text_ += '\\';
+        text_ += static_cast<char>(c);
+      } else if (c < 0x20) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+        text_ += escaped;
+      } else {
+        text_ += static_cast<char>(c);
+      }
+    }
+    text_ += '"';
+    return *this;
+  }
+  JsonWriter& Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return Raw(text);
+  }
+  JsonWriter& Bool(bool value) { return Raw(value ? "true" : "false"); }
+  JsonWriter& Null() { return Raw("null"); }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  JsonWriter& Raw(const char* text) {
+    Separate();
+    text_ += text;
+    return *this;
+  }
+  void Separate() {
+    if (afterKey_) {
+      afterKey_ = false;
+    } else if (!first_.empty()) {
+      if (!first_.back()) text_ += ',';
+      first_.back() = false;
     }
   }
-  out += '"';
+  std::string text_;
+  std::vector<bool> first_;
+  bool afterKey_ = false;
+};
+
+struct PageDownload {
+  std::string url;
+  std::shared_ptr<ImageDownload> request;
+};
+std::vector<PageDownload>& Downloads() {
+  static std::vector<PageDownload> downloads;
+  return downloads;
 }
 
-void Number(std::string& out, double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.9g", value);
-  out += text;
-}
-
-void Labels(std::string& out, Scene& scene) {
-  bool first = true;
+void Labels(JsonWriter& json, Scene& scene) {
+  json.Open('[');
   for (GameObject* obj : UiDrawOrder(scene)) {
     auto* label = obj->GetComponent<Text>();
     auto* rt = obj->GetComponent<RectTransform>();
@@ -50,77 +105,71 @@ void Labels(std::string& out, Scene& scene) {
       float top = std::min(r.y + r.height, clip.y + clip.height);
       r = {left, bottom, right - left, top - bottom};
     }
-    SDL_FRect s = ScreenRect(r);
     // The control a tap at the label's middle presses, when the label is written on it.
     Selectable* pressed = HitTestUi(scene, {r.x + r.width / 2, r.y + r.height / 2});
     bool onIt = false;
     for (Transform* t = &obj->transform; t && pressed && !onIt; t = t->parent())
       onIt = &t->gameObject() == &pressed->gameObject();
-    out += first ? "{" : ",{";
-    first = false;
-    out += "\"text\":";
-    Quote(out, label->text);
-    out += ",\"path\":";
-    Quote(out, obj->Path());
-    for (auto [name, value] : {std::pair{"x", s.x}, {"y", s.y}, {"w", s.w}, {"h", s.h}}) {
-      out += ",\"";
-      out += name;
-      out += "\":";
-      Number(out, value);
-    }
-    out += onIt ? ",\"tappable\":true}" : ",\"tappable\":false}";
+    SDL_FRect s = ScreenRect(r);
+    json.Open('{').Key("text").String(label->text).Key("path").String(obj->Path());
+    json.Key("x").Number(s.x).Key("y").Number(s.y).Key("w").Number(s.w).Key("h").Number(s.h);
+    json.Key("tappable").Bool(onIt).Close('}');
   }
+  json.Close(']');
 }
 
-void Stored(std::string& out, const PrefStore& prefs) {
-  bool first = true;
+void Stored(JsonWriter& json, const PrefStore& prefs) {
+  json.Open('{');
   for (const auto& [key, value] : prefs.All()) {
-    out += first ? "" : ",";
-    first = false;
-    Quote(out, key);
-    out += ':';
+    json.Key(key);
     if (auto* text = std::get_if<std::string>(&value))
-      Quote(out, *text);
+      json.String(*text);
+    else if (auto* number = std::get_if<int32_t>(&value))
+      json.Number(*number);
     else
-      Number(out, std::holds_alternative<int32_t>(value) ? std::get<int32_t>(value) : std::get<float>(value));
+      json.Number(std::get<float>(value));
   }
+  json.Close('}');
 }
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* budni_page_state() {
-  static std::string out;
-  Runtime* playing = PageRuntime();
-  if (!playing) return "{}";
-  Runtime& runtime = *playing;
-  out = "{\"scene\":";
-  Quote(out, runtime.ActiveSceneName());
-  out += ",\"frames\":";
-  Number(out, static_cast<double>(runtime.time.frameCount));
-  out += ",\"camera\":";
-  Camera* camera = runtime.activeScene() ? Camera::Main(*runtime.activeScene()) : nullptr;
-  if (camera) {
+  static std::string text;
+  Runtime* runtime = PageRuntime();
+  if (!runtime) return "{}";
+  Scene* scene = runtime->activeScene();
+  JsonWriter json;
+  json.Open('{').Key("scene").String(runtime->ActiveSceneName());
+  json.Key("frames").Number(static_cast<double>(runtime->time.frameCount));
+  json.Key("camera");
+  if (Camera* camera = scene ? Camera::Main(*scene) : nullptr) {
     Vector3 at = camera->gameObject().transform.position();
-    out += "[";
-    Number(out, at.x);
-    out += ",";
-    Number(out, at.y);
-    out += ",";
-    Number(out, at.z);
-    out += "]";
+    json.Open('[').Number(at.x).Number(at.y).Number(at.z).Close(']');
   } else {
-    out += "null";
+    json.Null();
   }
-  out += ",\"labels\":[";
-  if (Scene* scene = runtime.activeScene()) Labels(out, *scene);
-  out += "],\"stored\":{";
-  Stored(out, runtime.prefs());
-  out += "},\"log\":[";
-  bool first = true;
-  for (const std::string& line : runtime.log.Lines()) {
-    out += first ? "" : ",";
-    first = false;
-    Quote(out, line);
+  json.Key("labels");
+  if (scene)
+    Labels(json, *scene);
+  else
+    json.Open('[').Close(']');
+  json.Key("stored");
+  Stored(json, runtime->prefs());
+  json.Key("downloads").Open('[');
+  for (const PageDownload& d : Downloads()) {
+    json.Open('{').Key("url").String(d.url).Key("done").Bool(d.request->isDone);
+    json.Key("width").Number(d.request->texture ? d.request->texture->width : 0);
+    json.Key("height").Number(d.request->texture ? d.request->texture->height : 0);
+    json.Key("error").String(d.request->error).Close('}');
   }
-  out += "]}";
-  return out.c_str();
+  json.Close(']').Key("log").Open('[');
+  for (const std::string& line : runtime->log.Lines()) json.String(line);
+  json.Close(']').Close('}');
+  text = json.Take();
+  return text.c_str();
+}
+
+// Downloads a picture as the game's own downloads do, with the same limits; the state lists how it went.
+extern "C" EMSCRIPTEN_KEEPALIVE void budni_page_download(const char* url) {
+  if (Runtime* runtime = PageRuntime()) Downloads().push_back({url, runtime->web().DownloadImage(url)});
 }

@@ -42,8 +42,9 @@ file(WRITE ${CMAKE_BINARY_DIR}/sdl_page_functions.json "[\"$autoResumeAudioConte
 add_library(budni_web_page INTERFACE)
 target_link_options(budni_web_page INTERFACE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_budni_page_state']"
-  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
+  # The page's own calls (web/index.html); the last two are app/page_probe_web.cpp's.
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_budni_page_state','_budni_page_download']"
+  "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_page_functions.json
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/Resources@/Resources" ${page_files})
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

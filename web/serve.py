@@ -27,9 +27,9 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def start(folder, port=0):
+def start(folder, port=0, handler_class=PageHandler):
     """Serves `folder` from a background thread; returns the server (its address: server.url)."""
-    handler = functools.partial(PageHandler, directory=folder)
+    handler = functools.partial(handler_class, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     server.url = "http://127.0.0.1:%d/" % server.server_address[1]
     threading.Thread(target=server.serve_forever, daemon=True).start()

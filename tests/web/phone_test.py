@@ -7,20 +7,24 @@ browser's console and the game's log)
 Serves the folder on 127.0.0.1 and drives Debian's chromium through its DevTools protocol on a pipe. The
 phone: 844 x 390 CSS pixels, landscape, three device pixels to one, touch only. The play: load the page,
 wait for the first frame, tap «Играть», close the first day's panels by touch, see the home (screenshot
-BUILD_FOLDER/phone-home.png), go to the city and work a day (money earned), go out to the street and drag
+BUILD_FOLDER/phone-home.png), download pictures within the game's limits, open a maker's link in a new
+tab, go to the city and work a day (money earned), go out to the street and drag
 the camera with a finger, wait for the save to be written, reload the page, and find the money and the
-street again after «Играть».
+street again after «Играть». Then a browser that keeps no storage: the game plays from memory and the page
+says so once, and «Выход» closes the game. Pictures of the way: BUILD_FOLDER/phone-*.png.
 """
 import base64
 import json
 import os
 import queue
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
 import serve  # noqa: E402
@@ -46,7 +50,9 @@ class Browser:
         args = ["chromium", "--headless=new", "--remote-debugging-pipe", "--user-data-dir=" + profile,
                 "--no-first-run", "--no-default-browser-check", "--disable-dev-shm-usage",
                 "--disable-background-timer-throttling", "--autoplay-policy=no-user-gesture-required",
-                "--enable-unsafe-swiftshader", "about:blank"]
+                "--enable-unsafe-swiftshader",
+                # Only the page's own server answers: the maker's pages and the game's picture stay offline.
+                "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
         self.process = subprocess.Popen(
@@ -181,10 +187,9 @@ class Phone:
         self.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
     def label(self, text):
-        for label in self.state().get("labels", []):
-            if label["text"] == text:
-                return label
-        return None
+        """The visible label `text`; the one a tap would press when it shows more than once."""
+        labels = [l for l in self.state().get("labels", []) if l["text"] == text]
+        return next((l for l in labels if l["tappable"]), labels[0] if labels else None)
 
     def tap(self, text):
         """A finger down and up on the visible label `text`, which must lie on a control a tap presses."""
@@ -222,23 +227,102 @@ def expect(condition, what):
         raise Failure(what)
 
 
+def png(width, height):
+    """A plain RGBA picture."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + bytes([200, 120, 40, 255]) * width for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+LIMIT = 4 << 20  # the game's largest picture download, in bytes
+# What the game must make of each picture it is asked to download from the page's own server.
+DOWNLOADS = [
+    ("picture.png", {"width": 256, "height": 128, "error": ""}),
+    ("missing.png", {"width": 0, "error": "the server answered 404"}),
+    ("large.png", {"width": 0, "error": "the body is larger than %d bytes" % LIMIT}),
+    ("large-declared.png", {"width": 0, "error": "the body is larger than %d bytes" % LIMIT}),
+    ("words.png", {"width": 0}),  # not a picture: the decode says why
+]
+
+
+class TestServer(serve.PageHandler):
+    """The page's files, and the pictures of DOWNLOADS under /downloads/."""
+
+    def do_GET(self):
+        name = self.path.rsplit("/", 1)[-1]
+        if not self.path.startswith("/downloads/") or name == "missing.png":
+            return super().do_GET()
+        body = {"picture.png": png(256, 128), "words.png": "Картинка".encode()}.get(name, bytes(LIMIT + (1 << 20)))
+        self.send_response(200)
+        self.send_header("Content-Type", "image/png")
+        if name != "large.png":  # that one comes without its length, piece by piece, as a stream does
+            self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        try:
+            for at in range(0, len(body), 1 << 16):
+                self.wfile.write(body[at:at + (1 << 16)])
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the game abandoned it
+
+
+def check_page_fits(phone, folder):
+    """The canvas fills the screen at its full pixel density, and an upright phone is asked to turn."""
+    size = lambda: phone.evaluate("(c => [c.width, c.height, getComputedStyle(document.getElementById('turn'))"
+                                  ".display])(document.getElementById('canvas'))")
+    landscape = [PHONE["width"] * 3, PHONE["height"] * 3, "none"]
+    expect(phone.wait_for("the canvas to fill the screen", lambda: size() == landscape, 5),
+           "the canvas is %s, not the screen's %s" % (size(), landscape))
+    upright = dict(PHONE, width=PHONE["height"], height=PHONE["width"],
+                   screenOrientation={"type": "portraitPrimary", "angle": 0})
+    phone.send("Emulation.setDeviceMetricsOverride", upright)
+    phone.wait_for("the hint to turn the phone", lambda: size() == [upright["width"] * 3,
+                                                                  upright["height"] * 3, "flex"], 5)
+    phone.screenshot(os.path.join(folder, "phone-upright.png"))
+    phone.send("Emulation.setDeviceMetricsOverride", PHONE)
+    phone.wait_for("the hint to go once the phone is turned", lambda: size() == landscape, 5)
+
+
+def check_downloads(phone, url):
+    for name, _ in DOWNLOADS:
+        phone.evaluate("budniPage.download(%s)" % json.dumps(url + "downloads/" + name))
+    results = phone.wait_for("the downloads", lambda: all(d["done"] for d in phone.state()["downloads"]) and
+                             phone.state()["downloads"], 15)
+    for (name, want), got in zip(DOWNLOADS, results):
+        for key, value in want.items():
+            expect(got[key] == value, "the download of %s gave %s %r, not %r" % (name, key, got[key], value))
+        expect(got["width"] or got["error"], "the download of %s failed without a reason" % name)
+
+
+def check_maker_link(phone):
+    """A maker's link opens in a new tab of the browser, and the game stays where it was."""
+    phone.tap("Комната")
+    phone.tap("Автор игры")
+    phone.tap("Инстаграм")
+    tab = phone.wait_for("the maker's page in a new tab", lambda: next(
+        (t for t in phone.browser.send("Target.getTargets")["targetInfos"]
+         if t["type"] == "page" and t["url"].startswith("https://www.instagram.com/budni.game")), None), 5)
+    phone.browser.send("Target.closeTarget", {"targetId": tab["targetId"]})
+    phone.tap("Закрыть")  # the maker's panel, then the room's
+    phone.tap("Закрыть")
+
+
 def play(phone, url, folder):
-    first = phone.open(url)
+    first = phone.open(url + "index.html")
     print("first frame %.0f ms after the page began loading" % first)
     expect(phone.state()["scene"] == "Menu", "the game did not open on the main menu")
+    check_page_fits(phone, folder)
 
     phone.tap("Играть")
     phone.wait_for("the home", lambda: phone.state()["scene"] == "Simulation")
-    for _ in range(3 * len(FIRST_DAY)):  # each panel by touch, as a new player meets it
-        shown = {l["text"] for l in phone.state()["labels"] if l["tappable"]}
-        closer = next((text for text in FIRST_DAY if text in shown), None)
-        if not closer:
-            break
-        phone.tap(closer)
+    close_first_day(phone)
     home = phone.wait_for("the home without panels", lambda: (phone.label("В город") or {}).get("tappable"), 10)
     expect(home, "the home's «В город» is covered")
     time.sleep(1)  # the last panel's slide ends
     phone.screenshot(os.path.join(folder, "phone-home.png"))
+    check_downloads(phone, url)
+    check_maker_link(phone)
     money = phone.stored("mon")
     expect(isinstance(money, (int, float)), "no money is stored at home: %r" % money)
 
@@ -270,19 +354,54 @@ def play(phone, url, folder):
     print("after the reload: the street again, %d coins" % earned)
 
 
+def close_first_day(phone):
+    for _ in range(3 * len(FIRST_DAY)):  # each panel by touch, as a new player meets it
+        shown = {l["text"] for l in phone.state()["labels"] if l["tappable"]}
+        closer = next((text for text in FIRST_DAY if text in shown), None)
+        if not closer:
+            return
+        phone.tap(closer)
+
+
+def play_without_storage(phone, url, folder):
+    """A browser that keeps no storage: the game plays from memory and the page says so once."""
+    phone.send("Page.addScriptToEvaluateOnNewDocument",
+               {"source": "Object.defineProperty(window, 'indexedDB', {get: () => undefined})"})
+    told = lambda: sum("keeps no storage" in line for line in phone.browser.console)
+    before = told()
+    phone.open(url + "index.html")
+    phone.wait_for("the notice of a save kept in memory only",
+                   lambda: phone.evaluate("getComputedStyle(document.getElementById('notice')).display") == "block",
+                   5)
+    phone.screenshot(os.path.join(folder, "phone-no-storage.png"))
+    phone.tap("Играть")
+    phone.wait_for("the home", lambda: phone.state()["scene"] == "Simulation")
+    close_first_day(phone)
+    expect(isinstance(phone.stored("mon"), (int, float)), "the game kept no money in memory")
+    time.sleep(1)
+    expect(told() - before == 1, "the refused storage was told %d times, not once" % (told() - before))
+    phone.reload()
+    expect("mon" not in phone.state()["stored"], "a browser without storage kept the money over a reload")
+    phone.tap("Выход")
+    phone.wait_for("the page of a closed game",
+                   lambda: phone.evaluate("getComputedStyle(document.getElementById('closed')).display") == "flex", 5)
+    print("without storage: played from memory, told once, nothing kept over a reload; «Выход» closes the game")
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     folder = sys.argv[1]
     if not shutil.which("chromium"):
         sys.exit("chromium is missing (bash scripts/install-deps.sh --web)")
-    server = serve.start(folder)
+    server = serve.start(folder, handler_class=TestServer)
     profile = tempfile.mkdtemp(prefix="budni-phone-")
     browser = Browser(profile)
     phone = None
     try:
         phone = Phone(browser)
-        play(phone, server.url + "index.html", folder)
+        play(phone, server.url, folder)
+        phone = Phone(browser)
+        play_without_storage(phone, server.url, folder)
         print("the phone test passed (%s)" % os.path.join(folder, "phone-home.png"))
         return 0
     except Failure as failure:
