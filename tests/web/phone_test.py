@@ -6,7 +6,8 @@ browser's console and the game's log)
 
 Serves the folder on 127.0.0.1 and drives Debian's chromium through its DevTools protocol on a pipe. The
 phone: 844 x 390 CSS pixels, landscape, three device pixels to one, touch only. The play: load the page,
-wait for the first frame, tap «Играть», close the first day's panels by touch, see the home (screenshot
+wait for the first frame (the canvas fills the screen; upright, the phone is asked to turn), tap «Играть»
+(sound starts with it), close the first day's panels by touch, see the home (screenshot
 BUILD_FOLDER/phone-home.png), download pictures within the game's limits, open a maker's link in a new
 tab, go to the city and work a day (money earned), go out to the street and drag
 the camera with a finger, wait for the save to be written, reload the page, and find the money and the
@@ -16,7 +17,6 @@ says so once, and «Выход» closes the game. Pictures of the way: BUILD_FOL
 import base64
 import json
 import os
-import queue
 import shutil
 import struct
 import subprocess
@@ -49,14 +49,15 @@ class Browser:
         self._from_browser, from_child = os.pipe()
         args = ["chromium", "--headless=new", "--remote-debugging-pipe", "--user-data-dir=" + profile,
                 "--no-first-run", "--no-default-browser-check", "--disable-dev-shm-usage",
-                "--disable-background-timer-throttling", "--autoplay-policy=no-user-gesture-required",
+                "--disable-background-timer-throttling",
                 "--enable-unsafe-swiftshader",
                 # Only the page's own server answers: the maker's pages and the game's picture stay offline.
                 "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
+        # bash, for the redirections: dash takes only one-digit descriptors.
         self.process = subprocess.Popen(
-            ["sh", "-c", 'exec "$0" "$@" 3<&%d 4>&%d' % (to_child, from_child)] + args,
+            ["bash", "-c", 'exec "$0" "$@" 3<&%d 4>&%d' % (to_child, from_child)] + args,
             pass_fds=(to_child, from_child), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_child)
         os.close(from_child)
@@ -64,7 +65,6 @@ class Browser:
         self._next_id = 0
         self._answers = {}
         self._answered = threading.Condition()
-        self.events = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
@@ -86,7 +86,6 @@ class Browser:
                         self._answered.notify_all()
                 else:
                     self._note(message)
-                    self.events.put(message)
 
     def _note(self, message):
         method, params = message.get("method"), message.get("params", {})
@@ -163,8 +162,12 @@ class Phone:
 
     def first_frame(self):
         """Waits for the first frame of a page loaded afresh; its time since the page began loading, in ms."""
-        return self.wait_for("the first frame", lambda: self.evaluate(
-            "!window.budniOldPage && window.budniPage && budniPage.firstFrameMs"), 30)
+        def drawn():
+            try:
+                return self.evaluate("!window.budniOldPage && window.budniPage && budniPage.firstFrameMs")
+            except Failure:
+                return None  # the old page is going, the new one not there yet
+        return self.wait_for("the first frame", drawn, 30)
 
     def open(self, url):
         self.send("Page.navigate", {"url": url})
@@ -313,9 +316,12 @@ def play(phone, url, folder):
     print("first frame %.0f ms after the page began loading" % first)
     expect(phone.state()["scene"] == "Menu", "the game did not open on the main menu")
     check_page_fits(phone, folder)
+    sound = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+    expect(phone.evaluate(sound) == "suspended", "sound is %r before the first tap" % phone.evaluate(sound))
 
     phone.tap("Играть")
     phone.wait_for("the home", lambda: phone.state()["scene"] == "Simulation")
+    expect(phone.evaluate(sound) == "running", "sound is %r after the first tap" % phone.evaluate(sound))
     close_first_day(phone)
     home = phone.wait_for("the home without panels", lambda: (phone.label("В город") or {}).get("tappable"), 10)
     expect(home, "the home's «В город» is covered")
