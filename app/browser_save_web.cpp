@@ -25,12 +25,12 @@ class BrowserSaveBackend : public PrefBackend {
 }  // namespace
 
 // The page's side: IDBFS under the save's folder. `Module.budniSave` knows whether anything is left to write
-// (`dirty`), when the last write began and how many are running; the page shows the notice of a refused
-// storage (Module.budniNotice).
+// (`dirty`), when the last write began and how many are running, and counts the writes and the shortest time
+// between two; the page shows the notice of a refused storage (Module.budniNotice).
 // clang-format off
 EM_JS(void, budni_save_load, (const char* folder), {
   var path = UTF8ToString(folder);
-  var save = Module.budniSave = {kept: false, dirty: false, writing: 0, last: -1e9, timer: 0};
+  var save = Module.budniSave = {kept: false, dirty: false, writing: 0, last: -1e9, timer: 0, writes: 0, shortestGap: Infinity};
   var refused = function(why) {
     if (save.refusedTold) return;
     save.refusedTold = true;
@@ -43,7 +43,9 @@ EM_JS(void, budni_save_load, (const char* folder), {
     if (!save.kept || !save.dirty) return;
     save.dirty = false;
     save.writing++;
-    save.last = performance.now();
+    var now = performance.now();
+    if (save.writes++) save.shortestGap = Math.min(save.shortestGap, now - save.last);
+    save.last = now;
     FS.syncfs(false, function(error) {
       save.writing--;
       if (error) refused(error);

@@ -350,6 +350,10 @@ def play(phone, url, folder):
     print("the street's camera moved with the finger from %s to %s" % (before, after))
 
     phone.wait_for("the save to be written to the browser's storage", phone.saved, 10)
+    # Coalesced: never two writes within a third of a second (a hidden page aside).
+    writes, gap = phone.evaluate("(s => [s.writes, s.writes > 1 ? s.shortestGap : 1e9])(Module.budniSave)")
+    expect(writes >= 1 and gap >= 330, "the save was written %d times, two of them %.0f ms apart" % (writes, gap))
+    print("the save was written to the browser's storage %d times, never twice within %.0f ms" % (writes, gap))
     first = phone.reload()
     print("reloaded: first frame %.0f ms after the page began loading" % first)
     expect(phone.stored("mon") == earned,
