@@ -1,12 +1,14 @@
 // What the page shows, for the browser test and for a developer at the page's console (`budniPage.state()`):
 // the scene, the frames played, the main camera's position, every visible label with its place on the
-// reference canvas (y down) and whether a tap there presses the control it is written on, the stored keys,
-// the pictures asked for with `budniPage.download(url)`, and the latest lines of the diagnostic log. A test
-// taps a label's place with a real touch, so the tap goes through the same hit test as a player's.
+// reference canvas (y down) and whether a tap there presses the control it is written on, every object of
+// the world that answers taps with the place of its middle on screen and whether a tap there reaches it, the
+// stored keys, the pictures asked for with `budniPage.download(url)`, and the latest lines of the diagnostic
+// log. A test taps those places with a real touch, so each tap goes through the same hit test as a player's.
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -118,6 +120,21 @@ void Labels(JsonWriter& json, Scene& scene) {
   json.Close(']');
 }
 
+void Objects(JsonWriter& json, Scene& scene, Camera* camera) {
+  json.Open('[');
+  for (const auto& obj : scene.Objects()) {
+    auto* collider = obj->GetComponent<Collider>();
+    if (!camera || !collider || collider->isTrigger || !collider->ActiveAndEnabled()) continue;
+    Vector2 at = camera->WorldToScreenPoint((collider->WorldMin() + collider->WorldMax()) * 0.5f);
+    auto hit = UiUnderPoint(scene, at) ? std::nullopt : PhysicsRaycast(scene, camera->ScreenPointToRay(at));
+    SDL_FPoint p = ToScreen(at);
+    json.Open('{').Key("name").String(obj->name).Key("path").String(obj->Path());
+    json.Key("x").Number(p.x).Key("y").Number(p.y);
+    json.Key("tappable").Bool(hit && hit->collider == collider).Close('}');
+  }
+  json.Close(']');
+}
+
 void Stored(JsonWriter& json, const PrefStore& prefs) {
   json.Open('{');
   for (const auto& [key, value] : prefs.All()) {
@@ -151,6 +168,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* budni_page_state() {
   json.Key("labels");
   if (scene)
     Labels(json, *scene);
+  else
+    json.Open('[').Close(']');
+  json.Key("objects");
+  if (scene)
+    Objects(json, *scene, Camera::Main(*scene));
   else
     json.Open('[').Close(']');
   json.Key("stored");

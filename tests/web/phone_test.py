@@ -9,10 +9,11 @@ phone: 844 x 390 CSS pixels, landscape, three device pixels to one, touch only. 
 wait for the first frame (the canvas fills the screen; upright, the phone is asked to turn), tap «Играть»
 (sound starts with it), close the first day's panels by touch, see the home (screenshot
 BUILD_FOLDER/phone-home.png), download pictures within the game's limits, open a maker's link in a new
-tab, go to the city and work a day (money earned), go out to the street and drag
-the camera with a finger, wait for the save to be written, reload the page, and find the money and the
-street again after «Играть». Then a browser that keeps no storage: the game plays from memory and the page
-says so once, and «Выход» closes the game. Pictures of the way: BUILD_FOLDER/phone-*.png.
+tab, go to the city and work a day (money earned), go out to the street and drag the camera with a finger,
+wait for the save to be written, reload the page, find the money and the street again after «Играть», and
+tap the shop's door in the world (refused without the mask). Then a browser that keeps no storage: the game
+plays from memory and the page says so once, and «Выход» closes the game. Pictures of the way:
+BUILD_FOLDER/phone-*.png.
 """
 import base64
 import json
@@ -204,6 +205,16 @@ class Phone:
         self.touch("touchEnd")
         time.sleep(0.1)
 
+    def tap_object(self, name):
+        """A finger down and up on the middle of the world's object `name`, once nothing stands before it."""
+        def reachable():
+            return next((o for o in self.state()["objects"] if o["name"] == name and o["tappable"]), None)
+        obj = self.wait_for("the %s to be in reach" % name, reachable, 10)
+        self.touch("touchStart", self.to_page(obj["x"], obj["y"]))
+        time.sleep(0.05)
+        self.touch("touchEnd")
+        time.sleep(0.1)
+
     def drag(self, start, end, steps=20):
         a, b = self.to_page(*start), self.to_page(*end)
         self.touch("touchStart", a)
@@ -362,6 +373,11 @@ def play(phone, url, folder):
     phone.wait_for("the street again", lambda: phone.state()["scene"] == "Street")
     phone.wait_for("the money on the status bar", lambda: phone.label(str(int(earned))), 5)
     print("after the reload: the street again, %d coins" % earned)
+    time.sleep(1)
+    phone.tap_object("GoShop")  # the shop's door, in the world: without the mask, the way in is refused
+    phone.wait_for("the refusal at the shop's door",
+                   lambda: any("маска" in l["text"] for l in phone.state()["labels"]), 5)
+    print("a tap on the shop's door in the world: refused without the mask")
 
 
 def close_first_day(phone):
