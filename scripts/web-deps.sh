@@ -6,7 +6,7 @@
 # version, the source versions and this script, and reused by every later build.
 # Prints the prefix on its last line.
 set -euo pipefail
-cache=${BUDNI_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/budni-web}
+cache=${BUDNI_WEB_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/budni-web}
 jobs=$(($(nproc) < 8 ? $(nproc) : 8))
 log() { echo "web-deps: $*" >&2; }
 
