@@ -17,22 +17,32 @@ GameWindow::~GameWindow() {
 
 bool GameWindow::Open(bool fullscreen, std::string& error) {
   const int w = static_cast<int>(kReferenceWidth), h = static_cast<int>(kReferenceHeight);
-  Uint32 flags =
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  auto create = [&](Uint32 density) {
+    window_ =
+        SDL_CreateWindow("Будни", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_RESIZABLE | density | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    if (window_) SDL_SetWindowMinimumSize(window_, w / 2, h / 2);
+    return window_ != nullptr;
+  };
+  bool opened;
   {
     // The graphics drivers say on the terminal what they tried; the game's own line says what failed.
     QuietStderr quiet("window");
-    window_ = SDL_CreateWindow("Будни", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-    if (window_) {
+    opened = create(SDL_WINDOW_ALLOW_HIGHDPI);
+    if (opened)
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (opened && !renderer_) {
+      // The software renderer fills a window at its size in points: in a high-density one (a browser's
+      // canvas at three pixels a point) its picture would take a corner.
+      SDL_DestroyWindow(window_);
+      opened = create(0);
+      if (opened) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
   }
-  if (!window_) {
+  if (!opened) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, w / 2, h / 2);
   if (!renderer_) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
