@@ -5,6 +5,11 @@
 void LoudMenu::Start() {
   Show(LOXtext, false);
   scene = Prefs().HasKey("scene_number") ? Prefs().GetString("scene_number") : "Simulation";
+  // A name that is no game scene would leave the loading label up for good: go home instead.
+  if (runtime().SceneIndexOf(scene) <= 0) {
+    LogWarning("LoudMenu: no game scene \"" + scene + "\" to resume, starting at home");
+    scene = "Simulation";
+  }
 }
 
 void LoudMenu::GoGame() {

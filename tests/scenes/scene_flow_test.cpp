@@ -24,8 +24,14 @@ TEST(MainMenu, NewGameLeavesExactlyTwoKeysAndPlayLoadsTheHome) {
 }
 
 TEST(LoudMenu, ResumesTheRecordedSceneOrTheHome) {
-  const std::pair<const char*, const char*> cases[] = {{nullptr, "Simulation"}, {"Street", "Street"}};
+  // A name that is no game scene (unknown, empty, the launch scene itself) resumes at home.
+  const std::pair<const char*, const char*> cases[] = {{nullptr, "Simulation"},
+                                                       {"Street", "Street"},
+                                                       {"Atlantis", "Simulation"},
+                                                       {"", "Simulation"},
+                                                       {"Menu", "Simulation"}};
   for (auto [stored, expected] : cases) {
+    SCOPED_TRACE(stored ? stored : "(missing)");
     World world;
     if (stored) world.prefs().SetString("scene_number", stored);
     world.LoadGameScene("Menu");
@@ -33,6 +39,8 @@ TEST(LoudMenu, ResumesTheRecordedSceneOrTheHome) {
     EXPECT_TRUE(world.scene().Find("Canvas/LOXtext")->activeSelf());
     world.Frame();
     EXPECT_EQ(world.runtime().ActiveSceneName(), expected);
+    EXPECT_EQ(world.runtime().log.Contains("to resume, starting at home"),
+              stored && std::string(stored) != expected);
   }
 }
 
