@@ -1,10 +1,10 @@
 #include "content/story_dialogue.h"
 
-#include "game/story/dialogue_check.h"
-
 using namespace ui;
 
 namespace {
+// Entries built with the window: the character's line and seven answers; a longer node builds more.
+constexpr int kFirstEntries = 8;
 constexpr float kListWidth = 760;
 constexpr float kEntryWidth = 720;
 
@@ -59,7 +59,7 @@ DialogueManager* AddDialogueWindow(SceneKit& kit, ShopTransfer* tabs) {
   manager->scrollRect->content = contentRect;
 
   manager->entryTemplate = AnswerEntry;
-  for (int i = 0; i < kDialogueWindowEntries; ++i) {
+  for (int i = 0; i < kFirstEntries; ++i) {
     GameObject* entry = AnswerEntry(scene, content);
     entry->name = "Answer(" + std::to_string(i) + ")";
     manager->buttons.push_back(entry->GetComponent<ButtonComponent>());
