@@ -46,7 +46,12 @@ DialogueManager* AddDialogueWindow(SceneKit& kit, ShopTransfer* tabs) {
   GameObject* window = Overlay(scene, kit.overlay, "DialogueWindow");
   manager->Window = window;
   GameObject* panel = Panel(scene, window, "Panel", {240, 60, 800, 600});
-  manager->NPCtext = Label(scene, panel, "NPCtext", {20, 16, kListWidth, 130}, "", 24, TextAnchor::UpperLeft);
+  manager->NPCtext =
+      Label(scene, panel, "NPCtext", {20, 16, kListWidth - 150, 130}, "", 24, TextAnchor::UpperLeft);
+  // The way out of any conversation, whatever its answers offer.
+  MakeButton(
+      scene, panel, "CloseWindow", {640, 16, 140, 52}, "Закрыть", [manager] { manager->CloseWindow(); },
+      palette::kButtonAlt);
 
   GameObject* list = Box(scene, panel, "Answers", {20, 160, kListWidth, 420});
   manager->scrollRect = list->AddComponent<ScrollRect>();
