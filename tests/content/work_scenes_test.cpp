@@ -53,11 +53,12 @@ TEST(HomeTasks, BoughtLaptopStandsAtHomeAndItsTaskPays) {
   EXPECT_TRUE(Shown(world, "World/Room/Laptop"));
   EXPECT_EQ(world.prefs().GetInt("isDoneTasknotebook"), 1);
   world.Tap("Canvas/NavBar/OpenDaily");
-  // Rows: dostavisimo, TV, notebook, …
-  GameObject* take = world.scene().Find("Overlay/daily/Task(2)/GetReward(2)");
+  // The done task takes the first row.
+  EXPECT_EQ(world.scene().Find("Overlay/daily/Task(0)/Title")->GetComponent<Text>()->text, "Купить ноутбук");
+  GameObject* take = world.scene().Find("Overlay/daily/Task(0)/GetReward(0)");
   ASSERT_TRUE(take->GetComponent<Button>()->interactable);
   const int money = world.prefs().GetInt("mon");
-  world.Tap("Overlay/daily/Task(2)/GetReward(2)");
+  world.Tap("Overlay/daily/Task(0)/GetReward(0)");
   EXPECT_EQ(world.prefs().GetInt("mon"), money + 500);
   EXPECT_EQ(world.prefs().GetInt("isRewardTasknotebook"), 1);
 }
