@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/advert_overlay.h"
@@ -181,6 +186,38 @@ class BackProbe : public Behaviour {
   std::vector<bool> seen;
   void Update() override { seen.push_back(runtime().input.backPressed); }
 };
+
+TEST_F(GameWindowTest, MakerLinksOpenInTheDesktopsBrowser) {
+  // A stand-in for the desktop's opener that notes the address it was given.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("budni_opener_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path noted = dir / "opened.txt";
+  std::ofstream(dir / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << noted.string() << "'\n";
+  std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (dir.string() + ":" + path).c_str(), 1);
+
+  Start(1);
+  runtime_->activeScene()->Find("Overlay/MakerPanel")->SetActive(true);
+  GameObject* link = runtime_->activeScene()->Find("Overlay/MakerPanel/telegram");
+  ASSERT_NE(link, nullptr);
+  runtime_->web().OpenUrl("file:///etc/passwd");  // refused before it reaches the desktop
+  runtime_->QueueTap(link->GetComponent<Button>());
+  Step();
+  ASSERT_EQ(runtime_->web().openedUrls().size(), 1u);
+  const std::string expected = runtime_->web().openedUrls()[0] + "\n";
+  std::string seen;
+  for (int tries = 0; tries < 200 && seen != expected; ++tries) {
+    SDL_Delay(25);  // the opener runs in a process of its own
+    std::ifstream in(noted);
+    seen.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  setenv("PATH", path.c_str(), 1);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(expected.rfind("https://", 0), 0u) << expected;
+}
 
 TEST_F(GameWindowTest, EscapeIsBackForOneFrame) {
   Start(0);
