@@ -9,7 +9,7 @@ void BuildMenu(Scene& scene) {
   camera->tag = "MainCamera";
   camera->AddComponent<Camera>();
   GameObject* light = scene.CreateObject("MenuLight", world);
-  light->AddComponent<::Light>()->intensity = 1;
+  light->AddComponent<::Light>()->intensity = 4.5f;  // the menu is fully lit while its light is on
   GameObject* music = scene.CreateObject("Music", world);
   auto* source = music->AddComponent<AudioSource>();
   source->clip = MakeClip("music_menu", 60);
