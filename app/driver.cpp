@@ -23,6 +23,13 @@ const Text* LabelOf(const GameObject& control) {
 bool Tappable(const GameObject& obj) {
   return obj.GetComponent<Selectable>() || obj.GetComponent<Collider>();
 }
+
+// As in the window, a full-screen advert takes every tap and back until it is answered.
+const char* const kAdvertCovers = "an advert covers the screen (answer it with ad reward|close|error)";
+bool AdvertShowing(Runtime& runtime) {
+  auto* ads = dynamic_cast<LocalAdService*>(&runtime.ads());
+  return ads && ads->overlay().showing;
+}
 }  // namespace
 
 std::string OneLine(const std::string& text) {
@@ -46,6 +53,12 @@ HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out) : runtime_(r
   });
   AddCommand("scene", 1, 1, [this](const auto& a) { return LoadAsTravel(a[0]); });
   AddCommand("tap", 1, 1, [this](const auto& a) { return Tap(a[0]); });
+  AddCommand("back", 0, 0, [this](const auto&) {
+    if (AdvertShowing(runtime_)) return std::string(kAdvertCovers);
+    runtime_.input.backPressed = true;
+    Frame();
+    return std::string();
+  });
   AddCommand("slide", 2, 2, [this](const auto& a) { return Slide(a[0], a[1]); });
   AddCommand("choose", 2, 2, [this](const auto& a) { return Choose(a[0], a[1]); });
   AddCommand("wait", 1, 1, [this](const auto& a) {
@@ -161,9 +174,7 @@ std::string HeadlessDriver::FindControl(const std::string& target, GameObject*& 
 }
 
 std::string HeadlessDriver::Tap(const std::string& target) {
-  // As in the window, a full-screen advert takes every tap until it is answered.
-  if (auto* ads = dynamic_cast<LocalAdService*>(&runtime_.ads()); ads && ads->overlay().showing)
-    return "an advert covers the screen (answer it with ad reward|close|error)";
+  if (AdvertShowing(runtime_)) return kAdvertCovers;
   GameObject* obj = nullptr;
   if (std::string error = FindControl(target, obj); !error.empty()) return error;
   if (auto* selectable = obj->GetComponent<Selectable>()) {

@@ -75,11 +75,8 @@ void PointerInput::Handle(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN:
-      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
         runtime_.input.backPressed = true;
-        if (Scene* scene = runtime_.activeScene())
-          for (Dropdown* drop : scene->FindObjectsOfType<Dropdown>()) drop->expanded = false;
-      }
       break;
     default:
       break;

@@ -98,8 +98,8 @@ Delivery* BuildDeliveryApp(SceneKit& kit, GameObject* app) {
   MakeButton(scene, delivery->Button_skip, "ShowRewardedAdZeLv", {0, 0, 290, 48}, "Ускорить за рекламу",
              nullptr, palette::kButtonAlt);
   delivery->Button_skip->SetActive(false);
-  MakeButton(scene, app, "off_panel(DeliveryApp)", {10, 450, 150, 40}, "Назад",
-             [delivery, app] { delivery->off_panel(app); });
+  MarkBack(MakeButton(scene, app, "off_panel(DeliveryApp)", {10, 450, 150, 40}, "Назад",
+                      [delivery, app] { delivery->off_panel(app); }));
 
   looks->choice = Panel(scene, app, "choice", {60, 90, 480, 250});
   Label(scene, looks->choice, "Text", {20, 16, 440, 80}, "Какой службой доставки будешь пользоваться?", 24);
@@ -176,8 +176,8 @@ CollectionController* BuildCardsApp(SceneKit& kit, GameObject* app, ChromeTransf
   cc->Ygap = -160;
   // The grid's first place is this cell; the controller clones the others.
   ListCell(scene, content)->name = "SeeCardMore(0)";
-  MakeButton(scene, list, "Inactive(CardsApp)", {10, 448, 150, 40}, "Назад",
-             [chrome, app] { chrome->Inactive(app); });
+  MarkBack(MakeButton(scene, list, "Inactive(CardsApp)", {10, 448, 150, 40}, "Назад",
+                      [chrome, app] { chrome->Inactive(app); }));
 
   // The single card
   GameObject* single = Box(scene, app, "UnoPanel", {0, 0, 600, 496});
@@ -243,9 +243,9 @@ DeliveryParts BuildPhone(SceneKit& kit) {
 
   Label(scene, screen, "Title", {16, 8, 300, 44}, "Телефон", 28, TextAnchor::MiddleLeft, palette::kTextLight);
   BuildBattery(kit, screen);
-  MakeButton(
+  MarkBack(MakeButton(
       scene, screen, "PutTele", {686, 8, 104, 44}, "Закрыть", [transfer] { transfer->PutTele(); },
-      palette::kDanger);
+      palette::kDanger));
 
   GameObject* apps = Panel(scene, screen, "Apps", {190, 60, 600, 496}, kAppColor);
   Label(scene, apps, "Home", {20, 180, 560, 80}, "Выбери приложение слева.", 26);
@@ -258,8 +258,8 @@ DeliveryParts BuildPhone(SceneKit& kit) {
   GameObject* settingsApp = AppScreen(scene, apps, "SettingsApp", "Настройки");
   chrome->panels = {deliveryApp, cardsApp, tasksApp, settingsApp};
   for (GameObject* app : {tasksApp, settingsApp})
-    MakeButton(scene, app, "Inactive(" + app->name + ")", {10, 448, 150, 40}, "Назад",
-               [chrome, app] { chrome->Inactive(app); });
+    MarkBack(MakeButton(scene, app, "Inactive(" + app->name + ")", {10, 448, 150, 40}, "Назад",
+                        [chrome, app] { chrome->Inactive(app); }));
 
   DeliveryParts parts;
   parts.delivery = BuildDeliveryApp(kit, deliveryApp);

@@ -35,8 +35,8 @@ void AddAquarium(SceneKit& kit) {
   MakeButton(
       scene, panel, "nullfish", {260, 270, 210, 56}, "Выпустить всех", [shop] { shop->nullfish(); },
       palette::kDanger);
-  MakeButton(scene, panel, "DeactivePanel", {150, 336, 200, 52}, "Закрыть",
-             [shop] { shop->DeactivePanel(); });
+  MarkBack(MakeButton(scene, panel, "DeactivePanel", {150, 336, 200, 52}, "Закрыть",
+                      [shop] { shop->DeactivePanel(); }));
   panel->SetActive(false);
 
   // Below the window's button and the drone's hint, in the room's left column.

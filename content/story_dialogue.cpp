@@ -49,9 +49,9 @@ DialogueManager* AddDialogueWindow(SceneKit& kit, ShopTransfer* tabs) {
   manager->NPCtext =
       Label(scene, panel, "NPCtext", {20, 16, kListWidth - 150, 130}, "", 24, TextAnchor::UpperLeft);
   // The way out of any conversation, whatever its answers offer.
-  MakeButton(
+  MarkBack(MakeButton(
       scene, panel, "CloseWindow", {640, 16, 140, 52}, "Закрыть", [manager] { manager->CloseWindow(); },
-      palette::kButtonAlt);
+      palette::kButtonAlt));
 
   GameObject* list = Box(scene, panel, "Answers", {20, 160, kListWidth, 420});
   manager->scrollRect = list->AddComponent<ScrollRect>();

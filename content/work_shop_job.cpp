@@ -72,7 +72,8 @@ void AddShopShift(SceneKit& kit) {
   Label(scene, end, "Title", {20, 16, 360, 50}, "Смена окончена!", 32);
   Label(scene, end, "Earned", {20, 76, 360, 40}, "Заработано:", 24);
   shift->textmoney = Label(scene, end, "textmoney", {20, 116, 360, 50}, "", 30);
-  MakeButton(scene, end, "ClosePanel", {100, 190, 200, 64}, "Хорошо", [end] { end->SetActive(false); });
+  MarkBack(
+      MakeButton(scene, end, "ClosePanel", {100, 190, 200, 64}, "Хорошо", [end] { end->SetActive(false); }));
   end->SetActive(false);
 
   // The refusal
@@ -87,7 +88,7 @@ void AddShopShift(SceneKit& kit) {
       &Label(scene, goAway, "LowLife", {20, 146, 460, 50}, "Мне нехорошо. Надо отдохнуть и подлечиться.", 22,
              TextAnchor::MiddleCenter, palette::kDanger)
            ->gameObject();
-  MakeButton(scene, goAway, "ClosePanel", {150, 220, 200, 60}, "Понятно",
-             [goAway] { goAway->SetActive(false); });
+  MarkBack(MakeButton(scene, goAway, "ClosePanel", {150, 220, 200, 60}, "Понятно",
+                      [goAway] { goAway->SetActive(false); }));
   goAway->SetActive(false);
 }

@@ -229,6 +229,17 @@ TEST_F(GameWindowTest, EscapeIsBackForOneFrame) {
   EXPECT_EQ(probe->seen, (std::vector<bool>{false, true, false}));
 }
 
+TEST_F(GameWindowTest, EscapeLeavesTheMenusSettingsPage) {
+  Start(0);
+  Click(
+      FacePoint(*runtime_->activeScene()->Find("Canvas/Menu/Buttons/ShowSettings")->GetComponent<Button>()));
+  ASSERT_TRUE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
+  Key(SDL_SCANCODE_ESCAPE);
+  Step();
+  EXPECT_FALSE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
+  EXPECT_TRUE(runtime_->activeScene()->Find("Canvas/Menu/Buttons")->activeSelf());
+}
+
 TEST_F(GameWindowTest, QuitFromTheWindowEndsTheGame) {
   Start(0);
   SDL_Event e{};

@@ -1,0 +1,82 @@
+// Escape (the phone's back button) in the real scenes: the topmost panel or conversation closes, else the
+// scene's way back is taken.
+#include <gtest/gtest.h>
+
+#include "game/story/dialogue_manager.h"
+#include "tests/support/world.h"
+
+namespace {
+
+bool Shown(World& world, const std::string& path) {
+  GameObject* obj = world.scene().Find(path);
+  return obj && obj->activeInHierarchy();
+}
+
+void Back(World& world) {
+  world.runtime().input.backPressed = true;
+  world.Frame();
+}
+
+// A player who has already seen the tutorial and is up.
+void UpAndAbout(World& world) {
+  world.prefs().SetInt("_isNull_", 1);
+  world.prefs().SetInt("isLearning", 0);
+  world.prefs().SetInt("isSleep", 0);
+}
+
+}  // namespace
+
+TEST(Back, InTheShopClosesTheConversationThenTheTaskListThenGoesOut) {
+  World world;
+  UpAndAbout(world);
+  world.LoadGameScene("Shop");
+  world.Tap("Canvas/NavBar/OpenDaily");
+  world.Tap("Canvas/NavBar/getDialog");  // the list is small enough to leave the bottom bar in reach
+  ASSERT_TRUE(DialogueManager::isActive());
+  Back(world);
+  EXPECT_FALSE(DialogueManager::isActive());
+  EXPECT_TRUE(Shown(world, "Overlay/daily"));
+  Back(world);
+  EXPECT_FALSE(Shown(world, "Overlay/daily"));
+  EXPECT_EQ(world.runtime().ActiveSceneName(), "Shop");
+  Back(world);
+  world.Advance(2);
+  EXPECT_EQ(world.runtime().ActiveSceneName(), "Street");
+  Back(world);
+  world.Advance(2);
+  EXPECT_EQ(world.runtime().ActiveSceneName(), "Simulation");
+}
+
+TEST(Back, AtHomeFoldsTheListClosesTheSettingsAndThenStays) {
+  World world;
+  UpAndAbout(world);
+  world.LoadGameScene("Simulation");
+  world.Tap("Overlay/RewardPanel/Click");  // the calendar's gift, which back does not take for the player
+  world.Tap("Canvas/RoomControls/Add_Panel");
+  auto* list = world.scene().Find("Overlay/SettingsPanel/checkdropdown")->GetComponent<Dropdown>();
+  list->expanded = true;
+  Back(world);
+  EXPECT_FALSE(list->expanded);
+  EXPECT_TRUE(Shown(world, "Overlay/SettingsPanel"));
+  Back(world);
+  EXPECT_FALSE(Shown(world, "Overlay/SettingsPanel"));
+  Back(world);  // the home is where the way back ends
+  world.Advance(2);
+  EXPECT_EQ(world.runtime().ActiveSceneName(), "Simulation");
+}
+
+TEST(Back, InTheMenuLeavesTheSettingsAndRefusesTheNewGame) {
+  World world;
+  world.prefs().SetInt("mon", 900);
+  world.LoadGameScene("Menu");
+  world.Tap("Canvas/Menu/Buttons/ShowSettings");
+  Back(world);
+  EXPECT_TRUE(Shown(world, "Canvas/Menu/Buttons"));
+  EXPECT_FALSE(Shown(world, "Canvas/Menu/Settings"));
+  world.Tap("Canvas/Menu/Buttons/Rili");
+  Back(world);
+  EXPECT_FALSE(Shown(world, "Canvas/Panel_yesli"));
+  EXPECT_EQ(world.prefs().GetInt("mon"), 900);
+  Back(world);  // and the menu itself is not left by back
+  EXPECT_FALSE(world.runtime().quitRequested());
+}
