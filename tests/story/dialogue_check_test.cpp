@@ -174,7 +174,8 @@ TEST(DialogueCheck, ReportsNodesThatShowNoAnswerAtAQuestValueThePlayerMeets) {
   };
   for (const Case& c : cases) EXPECT_EQ(Found(c.node), c.found) << c.name;
 
-  auto findings = CheckDialogue({{0, "", {Next(1), OnQuest("get_job", 1, 0)}}, {1, "", {OnQuest("get_job", 1, 0)}}});
+  auto findings =
+      CheckDialogue({{0, "", {Next(1), OnQuest("get_job", 1, 0)}}, {1, "", {OnQuest("get_job", 1, 0)}}});
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_NE(findings[0].message.find("while get_job = 0"), std::string::npos) << findings[0].message;
 }
@@ -186,7 +187,9 @@ TEST(DialogueCheck, ReportsAConversationThePlayerCanNeverLeave) {
     Findings found;
   };
   const Case cases[] = {
-      {"two nodes that lead to each other", {{0, "", {Next(1)}}, {1, "", {Next(0)}}}, {{Kind::NoExit, 0, -1}}},
+      {"two nodes that lead to each other",
+       {{0, "", {Next(1)}}, {1, "", {Next(0)}}},
+       {{Kind::NoExit, 0, -1}}},
       {"a loop behind a quest value",
        {{0, "", {Close(), OnQuest("get_job", 1, 0, 1, false)}}, {1, "", {Next(2)}}, {2, "", {Next(1)}}},
        {{Kind::NoExit, 1, -1}}},

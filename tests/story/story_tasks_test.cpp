@@ -103,8 +103,8 @@ TEST(StoryTasks, DoneTasksTakeTheRowsFirstThenTheOtherOpenOnesInListOrder) {
     std::vector<int> rows;  // the task each row shows
   };
   const Case cases[] = {
-      {"nothing done", {}, {0, 2, 3, 4}},       // a, c, d, e; f gets no row
-      {"d done", {"d"}, {3, 0, 2, 4}},          // d, then a, c, e
+      {"nothing done", {}, {0, 2, 3, 4}},           // a, c, d, e; f gets no row
+      {"d done", {"d"}, {3, 0, 2, 4}},              // d, then a, c, e
       {"past the rows", {"e", "f"}, {4, 5, 0, 2}},  // the two the rows would not reach come up
   };
   for (const Case& c : cases) {
