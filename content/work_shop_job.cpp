@@ -61,9 +61,18 @@ void AddShopShift(SceneKit& kit) {
   MakeButton(scene, pause, "SetGame", {20, 180, 220, 60}, "Продолжить", [shift] { shift->SetGame(); });
   MakeButton(scene, pause, "StartNewGame", {20, 250, 220, 60}, "Новая игра",
              [puzzle] { puzzle->StartNewGame(); });
+  // Leaving the whole game is asked first; the board is in the store whatever the answer.
+  GameObject* question = Overlay(scene, kit.overlay, "panelExit");
+  GameObject* ask = Panel(scene, question, "Question", {440, 230, 400, 220});
+  Label(scene, ask, "Text", {20, 20, 360, 80}, "Выйти из игры?", 32);
   MakeButton(
-      scene, pause, "ExitGame", {20, 330, 220, 60}, "Выйти из игры", [puzzle] { puzzle->ExitGame(); },
-      palette::kDanger);
+      scene, ask, "ExitGame", {30, 130, 160, 64}, "Да", [puzzle] { puzzle->ExitGame(); }, palette::kDanger);
+  MarkBack(MakeButton(scene, ask, "StayInGame", {210, 130, 160, 64}, "Нет",
+                      [question] { question->SetActive(false); }));
+  question->SetActive(false);
+  MakeButton(
+      scene, pause, "AskExitGame", {20, 330, 220, 60}, "Выйти из игры",
+      [question] { question->SetActive(true); }, palette::kDanger);
   pause->SetActive(false);
 
   // The pay

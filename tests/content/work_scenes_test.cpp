@@ -108,4 +108,27 @@ TEST(ShopShift, BoardSurvivesLeavingTheShift) {
   EXPECT_FALSE(world.runtime().log.Contains("not 16"));
 }
 
+TEST(ShopShift, LeavingTheGameIsAskedFirstAndTheBoardIsKeptEitherWay) {
+  World world;
+  FreshPlayer(world);
+  world.LoadGameScene("ShopJob");
+  world.Tap("Overlay/panelStart/SetGame");
+  const std::string board = GameControl::BoardText();
+  world.Tap("Canvas/panelPause/AskExitGame");
+  ASSERT_TRUE(Shown(world, "Overlay/panelExit"));
+  EXPECT_EQ(world.scene().Find("Overlay/panelExit/Question/Text")->GetComponent<Text>()->text,
+            "Выйти из игры?");
+  EXPECT_FALSE(world.runtime().quitRequested());
+  world.Tap("Overlay/panelExit/Question/StayInGame");
+  EXPECT_FALSE(Shown(world, "Overlay/panelExit"));
+  EXPECT_FALSE(world.runtime().quitRequested());
+  EXPECT_EQ(GameControl::BoardText(), board);
+  EXPECT_EQ(world.prefs().GetString("Puzzle"), board);
+
+  world.Tap("Canvas/panelPause/AskExitGame");
+  world.Tap("Overlay/panelExit/Question/ExitGame");
+  EXPECT_TRUE(world.runtime().quitRequested());
+  EXPECT_EQ(world.prefs().GetString("Puzzle"), board);
+}
+
 }  // namespace
