@@ -129,7 +129,6 @@ void Runtime::DispatchInput() {
   tappedPoints_.clear();
   for (auto& b : buttons)
     if (b) b->Press();
-  if (input.backPressed && scene_) GoBack(*scene_);
   for (Vector2 p : points) {
     if (!scene_) break;
     // Screen points map one to one onto the reference canvas.

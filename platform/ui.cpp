@@ -203,21 +203,3 @@ Selectable* HitTestUi(Scene& scene, Vector2 point) {
   }
   return nullptr;
 }
-
-bool GoBack(Scene& scene) {
-  bool folded = false;
-  for (Dropdown* drop : scene.FindObjectsOfType<Dropdown>()) {
-    folded = folded || drop->expanded;
-    drop->expanded = false;
-  }
-  if (folded) return true;
-  auto order = UiDrawOrder(scene);
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    auto* button = (*it)->GetComponent<Button>();
-    if (!button || !(*it)->GetComponent<BackButton>()) continue;
-    Rect r = (*it)->GetComponent<RectTransform>()->CanvasRect();
-    // Only what a player could tap: a panel over it shields it from back as from a tap.
-    if (HitTestUi(scene, {r.x + r.width / 2, r.y + r.height / 2}) == button) return button->Press();
-  }
-  return false;
-}

@@ -83,7 +83,7 @@ class Button : public Selectable {
 };
 
 // Marks a button as a way back: a panel's close, a conversation's close, a scene's way out. Escape (the
-// phone's back button) presses the topmost one a tap could reach (GoBack).
+// phone's back button) presses the topmost one a tap could reach.
 class BackButton : public Behaviour {};
 
 class Toggle : public Selectable {
@@ -153,8 +153,5 @@ GameObject* UiUnderPoint(Scene& scene, Vector2 canvasPoint);
 bool UiClipRect(const GameObject& object, Rect& clip);
 // Canvas order used for drawing and hit tests: every visible UI object, back to front.
 std::vector<GameObject*> UiDrawOrder(Scene& scene);
-// Back, as Escape or the phone's back button gives it: folds an open drop-down list, else presses the topmost
-// back button that a tap on its middle would reach; false when there is nothing to go back from.
-bool GoBack(Scene& scene);
 // Whether the object and all its parents with a rectangle lie inside every clipping scroll view.
 bool IsUiVisible(const GameObject& object);

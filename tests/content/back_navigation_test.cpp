@@ -2,6 +2,7 @@
 // scene's way back is taken.
 #include <gtest/gtest.h>
 
+#include "app/pointer_input.h"
 #include "game/story/dialogue_manager.h"
 #include "tests/support/world.h"
 
@@ -13,7 +14,7 @@ bool Shown(World& world, const std::string& path) {
 }
 
 void Back(World& world) {
-  world.runtime().input.backPressed = true;
+  PointerInput(world.runtime()).Back();
   world.Frame();
 }
 

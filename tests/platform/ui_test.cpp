@@ -137,33 +137,3 @@ TEST(HitTestUi, InterfaceTakenOutOfViewByItsAnimatorIsNeitherTappedNorShown) {
   anim->Play("CanvasOn");
   EXPECT_TRUE(IsUiVisible(button->gameObject()));
 }
-
-TEST(GoBack, PressesTheTopmostBackButtonATapCouldReach) {
-  World world;
-  GameObject* canvas = ui::CanvasRoot(world.scene(), "Canvas");
-  std::string pressed;
-  ui::MarkBack(ui::MakeButton(world.scene(), canvas, "Leave", {0, 0, 200, 100}, "Домой",
-                              [&] { pressed += "leave "; }));
-  ui::MakeButton(world.scene(), canvas, "Other", {300, 0, 200, 100}, "Купить", [&] { pressed += "buy "; });
-  GameObject* panel = ui::Panel(world.scene(), canvas, "Panel", {0, 0, 600, 300});
-  Button* close = ui::MarkBack(ui::MakeButton(world.scene(), panel, "Close", {20, 200, 200, 60}, "Закрыть",
-                                              [&] { pressed += "close "; }));
-  auto back = [&] {
-    world.runtime().input.backPressed = true;
-    world.Frame();
-  };
-  world.Begin();
-  back();  // the panel's close, drawn over the way out
-  close->interactable = false;
-  back();  // the panel still shields the way out: nothing
-  close->interactable = true;
-  panel->SetActive(false);
-  back();
-  EXPECT_EQ(pressed, "close leave ");
-
-  Dropdown* list = ui::MakeDropdown(world.scene(), canvas, "List", {600, 0, 300, 50}, {"a", "b"});
-  list->expanded = true;
-  back();  // an open list folds first
-  EXPECT_FALSE(list->expanded);
-  EXPECT_EQ(pressed, "close leave ");
-}
