@@ -288,6 +288,8 @@ TEST(HeadlessDriver, AdAnswersOnlyAnAdvertThatIsShowing) {
 TEST(HeadlessDriver, AdvertOnScreenTakesEveryTapAndBackUntilAnswered) {
   const char* beforeAdvert =
       "start\ntap Играть\nframes 2\ntap Пропустить\ntap Начать!\ntap Забрать\ntap Проснуться\ntap Хорошо\n"
+      // A day at the office: the night has earnings to double.
+      "tap GoCity\nwait 1.5\ntap Работать\ntap Домой\nwait 1.5\n"
       "tap GoSleep\nad ready\ntap Overlay/panel_day/ShowRewardedAdZeLv\nframes 2\n";
   for (const char* press : {"tap GoNextDay\n", "back\n"}) {
     Played blocked = Play(std::string(beforeAdvert) + press);
@@ -295,6 +297,6 @@ TEST(HeadlessDriver, AdvertOnScreenTakesEveryTapAndBackUntilAnswered) {
     EXPECT_NE(blocked.err.find("advert covers the screen"), std::string::npos)
         << press << " -> " << blocked.err;
   }
-  Played answered = Play(std::string(beforeAdvert) + "ad reward\nframes 2\ntap GoNextDay\nexpect day 2\n");
+  Played answered = Play(std::string(beforeAdvert) + "ad reward\nframes 2\ntap GoNextDay\nexpect day 3\n");
   EXPECT_EQ(answered.code, 0) << answered.err;
 }
