@@ -103,7 +103,9 @@ namespace {
 // Stable by execution order: equal orders keep the order they were added in.
 void InsertInOrder(std::vector<Behaviour*>& list, Behaviour* behaviour) {
   list.insert(std::upper_bound(list.begin(), list.end(), behaviour,
-                               [](const Behaviour* a, const Behaviour* b) { return a->executionOrder < b->executionOrder; }),
+                               [](const Behaviour* a, const Behaviour* b) {
+                                 return a->executionOrder < b->executionOrder;
+                               }),
               behaviour);
 }
 }  // namespace
@@ -166,7 +168,8 @@ void Scene::StartNew() {
       if (b->awoken_ && b->ActiveAndEnabled()) due.push_back(b);
     if (due.empty()) return;
     activationChanged_ = true;  // their starts may show more objects
-    std::erase_if(unstarted_, [&](Behaviour* b) { return std::find(due.begin(), due.end(), b) != due.end(); });
+    std::erase_if(unstarted_,
+                  [&](Behaviour* b) { return std::find(due.begin(), due.end(), b) != due.end(); });
     ++generation_;
     for (Behaviour* b : due) {
       b->started_ = true;
@@ -204,7 +207,8 @@ void Scene::Remove(GameObject* object) {
   for (const auto& c : object->components()) {
     c->StopAllRoutines();
     c->OnDestroy();
-    for (auto* list : {&behaviours_, &unstarted_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &routineOwners_})
+    for (auto* list :
+         {&behaviours_, &unstarted_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &routineOwners_})
       std::erase(*list, c.get());
     std::erase(animators_, c.get());
     std::erase(colliders_, c.get());

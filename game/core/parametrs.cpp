@@ -58,7 +58,9 @@ Color Parametrs::NeedColor(int value, int maximum) {
   return TintOf(static_cast<float>(p));
 }
 
-Color Parametrs::TintOf(float p) { return {(180 - p) / 255.0f, std::min(2 * p, 130.0f) / 255.0f, 0, 1}; }
+Color Parametrs::TintOf(float p) {
+  return {(180 - p) / 255.0f, std::min(2 * p, 130.0f) / 255.0f, 0, 1};
+}
 
 void Parametrs::Note() {
   if (!isNote) return;

@@ -81,12 +81,15 @@ void Sleep::Happy_Birth_Day() {
   param->Save();
 }
 
-void Sleep::CloseBirthDayPanel() { Show(BirthDay, false); }
+void Sleep::CloseBirthDayPanel() {
+  Show(BirthDay, false);
+}
 
 void Sleep::SetInfo(int money, int skill, int diamonds) {
   if (!text_day) return;
-  text_day->text = "Денег за день: " + std::to_string(money) + "\n" + "Алмазов за день: " + std::to_string(diamonds) +
-                   "\n" + "Опыта за день: " + std::to_string(skill) + "\n";
+  text_day->text = "Денег за день: " + std::to_string(money) + "\n" +
+                   "Алмазов за день: " + std::to_string(diamonds) + "\n" +
+                   "Опыта за день: " + std::to_string(skill) + "\n";
 }
 
 void Sleep::DoubleParams() {
@@ -107,7 +110,9 @@ void Sleep::DoubleParams() {
   param->Save();
 }
 
-void Sleep::Save() { Prefs().SetInt("isSleep", BoolToInt(isSleep)); }
+void Sleep::Save() {
+  Prefs().SetInt("isSleep", BoolToInt(isSleep));
+}
 void Sleep::SaveDoubled() {
   Prefs().SetInt("isDoubled", BoolToInt(isDoubled));
 }

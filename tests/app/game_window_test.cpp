@@ -245,7 +245,7 @@ TEST_F(GameWindowTest, MakerLinksOpenInTheDesktopsBrowser) {
   Start(1);
   std::ostringstream out, err;
   HeadlessDriver driver(*runtime_, out);
-  ASSERT_EQ(driver.Run(ParseScript("tap Пропустить\ntap Начать!\ntap Забрать\ntap Проснуться\ntap Комната\n"
+  ASSERT_EQ(driver.Run(ParseScript("tap Проснуться\ntap Забрать\ntap Пропустить\ntap Комната\n"
                                    "tap \"Автор игры\"\n"),
                        err),
             0)
@@ -315,8 +315,8 @@ TEST_F(GameWindowTest, DoublingAdvertCoversTheHomeAndItsDrawnCloseButtonPaysTheD
   // A first morning played through, a day that earned 150 coins by the food stand's task, and bedtime.
   std::ostringstream out, err;
   HeadlessDriver driver(*runtime_, out);
-  ASSERT_EQ(driver.Run(ParseScript("tap \"Новая игра\"\ntap ShowZero\ntap Играть\nframes 2\ntap Пропустить\n"
-                                   "tap Начать!\ntap Забрать\ntap Проснуться\ntap \"В город\"\nwait 1.5\n"
+  ASSERT_EQ(driver.Run(ParseScript("tap \"Новая игра\"\ntap ShowZero\ntap Играть\nframes 2\ntap Проснуться\n"
+                                   "tap Забрать\ntap Пропустить\ntap \"В город\"\nwait 1.5\n"
                                    "tap GoShava(true)\ntap Buy(0)\nwait 10\ntap Eat\ntap GoShava(false)\n"
                                    "tap Домой\nwait 1.5\ntap Задания\ntap GetReward(0)\ntap Закрыть\n"
                                    "tap GoSleep\n"),

@@ -66,6 +66,28 @@ TEST(Back, AtHomeFoldsTheListClosesTheSettingsAndThenStays) {
   EXPECT_EQ(world.runtime().ActiveSceneName(), "Simulation");
 }
 
+TEST(Back, OnTheLastCopysQuestionKeepsTheCardAndLeavesThePhoneOpen) {
+  World world;
+  UpAndAbout(world);
+  world.prefs().SetInt("Collection_cat", 1);
+  world.LoadGameScene("Simulation");
+  world.Tap("Overlay/RewardPanel/Click");
+  world.Tap("Canvas/NavBar/GetTele");
+  world.Advance(0.3);
+  const std::string app = "Canvas/Phone/Screen/Apps/CardsApp/";
+  world.Tap("Canvas/Phone/Screen/Menu/ChangePanel(CardsApp)");
+  world.Frame();
+  world.Tap(app + "ListPanel/View/Content/SeeCardMore(0)");
+  world.Frame();
+  world.Tap(app + "UnoPanel/SellCard");
+  ASSERT_TRUE(Shown(world, app + "UnoPanel/LastCopy"));
+  // The question is the topmost thing: back answers it as «Оставить», not by putting the phone away.
+  Back(world);
+  EXPECT_FALSE(Shown(world, app + "UnoPanel/LastCopy"));
+  EXPECT_TRUE(Shown(world, app + "UnoPanel"));
+  EXPECT_EQ(world.prefs().GetInt("Collection_cat"), 1);
+}
+
 TEST(Back, InTheMenuLeavesTheSettingsAndRefusesTheNewGame) {
   World world;
   world.prefs().SetInt("mon", 900);

@@ -29,8 +29,8 @@ TEST(HomeLife, TheNightShadeTakesEveryTapBehindIt) {
   World world;
   world.prefs().SetInt("isLearning", 1);
   world.LoadGameScene("Simulation");
-  world.Tap("Overlay/RewardPanel/Click");
   world.Tap("Overlay/panel_wakeup/WakeUp");
+  world.Tap("Overlay/RewardPanel/Click");
   const Vector2 bedButton = CentreOf(world, "Canvas/NavBar/GoSleep");
   auto* goSleep = world.scene().Find("Canvas/NavBar/GoSleep")->GetComponent<Button>();
   ASSERT_EQ(HitTestUi(world.scene(), bedButton), goSleep) << "awake, the room's controls answer";

@@ -28,7 +28,7 @@ TEST(HomeTasks, ListOpensFromTheBottomBarWithTheFirstOpenTasks) {
   ASSERT_TRUE(Shown(world, "Overlay/daily"));
   auto* tasks = world.scene().FindObjectOfType<StoryTasks>();
   ASSERT_NE(tasks, nullptr);
-  EXPECT_EQ(tasks->Tasks.size(), 8u);
+  EXPECT_EQ(tasks->Tasks.size(), 9u);
   for (int row = 0; row < 4; ++row) {
     const std::string path = "Overlay/daily/Task(" + std::to_string(row) + ")";
     EXPECT_TRUE(Shown(world, path));

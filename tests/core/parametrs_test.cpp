@@ -30,7 +30,9 @@ struct StatusWorld {
   void Start() { world.Begin(); }
 };
 
-Color Tint(int p) { return {static_cast<float>(180 - p) / 255, static_cast<float>(std::min(2 * p, 130)) / 255, 0, 1}; }
+Color Tint(int p) {
+  return {static_cast<float>(180 - p) / 255, static_cast<float>(std::min(2 * p, 130)) / 255, 0, 1};
+}
 }  // namespace
 
 TEST(Parametrs, FreshStartSetsUpAYoungPlayerAndSavesIt) {
@@ -38,10 +40,10 @@ TEST(Parametrs, FreshStartSetsUpAYoungPlayerAndSavesIt) {
   w.Start();
   PrefStore& s = w.world.prefs();
   EXPECT_EQ(s.GetInt("_isNull_"), 1);
-  const std::pair<const char*, int> expected[] = {{"years", 18}, {"lif", 100}, {"ea", 100}, {"day", 0},
-                                                  {"mon", 500},  {"skill", 0}, {"dia", 0},  {"max_life", 100},
-                                                  {"max_eat", 100}, {"daily_skill", 0}, {"daily_money", 0},
-                                                  {"daily_diamonds", 0}};
+  const std::pair<const char*, int> expected[] = {
+      {"years", 18},    {"lif", 100},       {"ea", 100},        {"day", 0},
+      {"mon", 500},     {"skill", 0},       {"dia", 0},         {"max_life", 100},
+      {"max_eat", 100}, {"daily_skill", 0}, {"daily_money", 0}, {"daily_diamonds", 0}};
   for (auto [key, value] : expected) {
     EXPECT_TRUE(s.HasKey(key)) << key;
     EXPECT_EQ(s.GetInt(key), value) << key;

@@ -42,7 +42,8 @@ struct SleepWorld {
     sleep->BirthDiamonds = world.Create("BirthDiamonds")->AddComponent<Text>();
     ads = world.Create("Ads")->AddComponent<Button>();
     sleep->ads = ads;
-    for (GameObject* panel : {sleep->panel_day, sleep->panel_wakeup, sleep->CamStat, sleep->BirthDay}) panel->SetActive(false);
+    for (GameObject* panel : {sleep->panel_day, sleep->panel_wakeup, sleep->CamStat, sleep->BirthDay})
+      panel->SetActive(false);
     world.Begin();
   }
 };

@@ -152,8 +152,8 @@ TEST(HeadlessDriver, ACoveredTapGoesToWhatCoversItAndFails) {
   } cases[] = {
       // The conversation window shades the shop's way out.
       {"scene Shop\ntap Зал\ntap Продавец\ntap OutShop\n", "OutShop", "covered by Overlay/DialogueWindow"},
-      // The tutorial's card lies over the daily reward.
-      {"start\ntap Играть\nframes 2\ntap Забрать\n", "Забрать", "covered by LearnCanvas/Learn_Welcome"},
+      // The wake-up's shade lies over the room's buttons.
+      {"start\ntap Играть\nframes 2\ntap OnOffLight\n", "OnOffLight", "covered by Overlay/ModalShade"},
       // A world object under a panel.
       {"scene Shop\ntap Продавец\n", "Продавец", "covered by Canvas/Cam1"},
       {"scene Twins\ntap \"Под панелью\"\n", "Под панелью", "covered by Canvas/Shade"},
@@ -186,30 +186,32 @@ TEST(HeadlessDriver, DumpUiListsEveryTappableThingWithItsRectangleAndCover) {
 
   Played home = Play("start\ntap Играть\nframes 2\ndump-ui\n");
   ASSERT_EQ(home.code, 0) << home.err;
-  // The room's objects by their captions, under the tutorial's card; the card's own buttons free.
+  // The room's objects by their captions, under the wake-up's shade; its own button free, and the
+  // panels waiting their turn not listed at all.
   EXPECT_NE(home.out.find("World/TakeMask\tМаска\tworld\t"), std::string::npos) << home.out;
   EXPECT_NE(home.out.find("World/Bed\tКровать\tworld\t"), std::string::npos) << home.out;
-  EXPECT_NE(home.out.find("\tcovered by LearnCanvas/Learn_Welcome/Card\n"), std::string::npos) << home.out;
-  EXPECT_NE(home.out.find("Overlay/RewardPanel/Click\tЗабрать\tinteractable\t490,470 300x68\tcovered by "),
+  EXPECT_NE(home.out.find("\tcovered by Overlay/ModalShade\n"), std::string::npos) << home.out;
+  EXPECT_NE(home.out.find("Overlay/panel_wakeup/WakeUp\tПроснуться\tinteractable\t480,410 320x68\n"),
             std::string::npos)
       << home.out;
-  EXPECT_NE(home.out.find("/GoNextPanel\tДалее\tinteractable\t670,444 240x60\n"), std::string::npos)
-      << home.out;
+  EXPECT_EQ(home.out.find("Overlay/RewardPanel/Click"), std::string::npos) << home.out;
+  EXPECT_EQ(home.out.find("GoNextPanel"), std::string::npos) << home.out;
 }
 
 TEST(HeadlessDriver, ExpectShownIsFalseForCoveredText) {
   {
-    Played covered = Play("start\ntap Играть\nframes 2\nexpect-shown \"Доброе утро!\"\n");
+    // The room's switch lies under the morning's shade.
+    Played covered = Play("start\ntap Играть\nframes 2\nexpect-shown \"Свет: вкл\"\n");
     EXPECT_EQ(covered.code, 1);
     EXPECT_NE(covered.err.find("covered by"), std::string::npos) << covered.err;
   }
-  EXPECT_EQ(Play("start\ntap Играть\nframes 2\nexpect-shown \"Добро пожаловать!\"\n").code, 0);
+  EXPECT_EQ(Play("start\ntap Играть\nframes 2\nexpect-shown \"Доброе утро!\"\n").code, 0);
   EXPECT_EQ(Play("scene Twins\nexpect-shown \"Панель сверху\"\n").code, 0);
 }
 
 TEST(HeadlessDriver, WorldObjectsAreTappedByCaptionWhereTheyAreDrawn) {
   Played p = Play(
-      "start\ntap Играть\nframes 2\ntap Пропустить\ntap Начать!\ntap Забрать\ntap Проснуться\ntap Хорошо\n"
+      "start\ntap Играть\nframes 2\ntap Проснуться\ntap Забрать\ntap Хорошо\ntap Пропустить\n"
       "tap Маска\nexpect isMask 1\n");
   EXPECT_EQ(p.code, 0) << p.err;
 }
@@ -287,7 +289,7 @@ TEST(HeadlessDriver, AdAnswersOnlyAnAdvertThatIsShowing) {
 
 TEST(HeadlessDriver, AdvertOnScreenTakesEveryTapAndBackUntilAnswered) {
   const char* beforeAdvert =
-      "start\ntap Играть\nframes 2\ntap Пропустить\ntap Начать!\ntap Забрать\ntap Проснуться\ntap Хорошо\n"
+      "start\ntap Играть\nframes 2\ntap Проснуться\ntap Забрать\ntap Хорошо\ntap Пропустить\n"
       // A day at the office: the night has earnings to double.
       "tap GoCity\nwait 1.5\ntap Работать\ntap Домой\nwait 1.5\n"
       "tap GoSleep\nad ready\ntap Overlay/panel_day/ShowRewardedAdZeLv\nframes 2\n";
