@@ -132,8 +132,8 @@ Delivery* BuildDeliveryApp(SceneKit& kit, GameObject* app) {
   delivery->panel_uved = Panel(scene, kit.overlay, "panel_uved", {440, 76, 400, 120}, {1, 0.95f, 0.8f, 1});
   Label(scene, delivery->panel_uved, "Text", {10, 6, 380, 60},
         "Бонусная коробка снова доступна! Закажи её в телефоне.", 20);
-  MakeButton(scene, delivery->panel_uved, "_off_", {120, 70, 160, 42}, "Хорошо",
-             [delivery] { delivery->_off_(); });
+  MarkBack(MakeButton(scene, delivery->panel_uved, "_off_", {120, 70, 160, 42}, "Хорошо",
+                      [delivery] { delivery->_off_(); }));
   delivery->panel_uved->SetActive(false);
   return delivery;
 }

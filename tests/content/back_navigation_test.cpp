@@ -88,6 +88,25 @@ TEST(Back, OnTheLastCopysQuestionKeepsTheCardAndLeavesThePhoneOpen) {
   EXPECT_EQ(world.prefs().GetInt("Collection_cat"), 1);
 }
 
+TEST(Back, PutsTheBonusBoxsNoticeAwayBeforeTheTaskListUnderIt) {
+  World world;
+  UpAndAbout(world);
+  world.prefs().SetInt("isDelivery", -1);
+  world.prefs().SetInt("Placement", -1);
+  world.prefs().SetInt("DronItem", -1);
+  world.prefs().SetString("Dron_bonus", "0");  // the bonus box has long been due
+  world.LoadGameScene("Simulation");
+  world.Tap("Overlay/RewardPanel/Click");
+  world.Advance(0.5);  // the notice's turn comes after the day's reward
+  ASSERT_TRUE(Shown(world, "Overlay/panel_uved"));
+  world.Tap("Canvas/NavBar/OpenDaily");
+  Back(world);
+  EXPECT_FALSE(Shown(world, "Overlay/panel_uved"));
+  EXPECT_TRUE(Shown(world, "Overlay/daily"));
+  Back(world);
+  EXPECT_FALSE(Shown(world, "Overlay/daily"));
+}
+
 TEST(Back, InTheMenuLeavesTheSettingsAndRefusesTheNewGame) {
   World world;
   world.prefs().SetInt("mon", 900);
