@@ -51,6 +51,13 @@ std::string RectText(SDL_FRect r) {
 double Number(const std::string& word) {
   return ParseNumber(word).value_or(0);
 }
+
+// As in the window, a full-screen advert takes every press, drag and back until it is answered.
+const char* const kAdvertCovers = "an advert covers the screen (answer it with ad reward|close|error)";
+bool AdvertShowing(Runtime& runtime) {
+  LocalAdService* ads = LocalAds(runtime);
+  return ads && ads->overlay().showing;
+}
 }  // namespace
 
 std::string OneLine(const std::string& text) {
@@ -75,6 +82,12 @@ HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out)
   });
   AddCommand("scene", [this](const auto& a) { return LoadAsTravel(a[0]); });
   AddCommand("tap", [this](const auto& a) { return Tap(a[0]); });
+  AddCommand("back", [this](const auto&) {
+    if (AdvertShowing(runtime_)) return std::string(kAdvertCovers);
+    pointer_.Back();
+    Frame();
+    return std::string();
+  });
   AddCommand("slide", [this](const auto& a) { return Slide(a[0], Number(a[1])); });
   AddCommand("choose", [this](const auto& a) { return Choose(a[0], static_cast<int>(Number(a[1]))); });
   AddCommand("scroll", [this](const auto& a) { return Scroll(a[0], Number(a[1])); });
@@ -215,9 +228,7 @@ std::string HeadlessDriver::PressWhereDrawn(const GameObject& thing, const std::
 }
 
 std::string HeadlessDriver::Tap(const std::string& target) {
-  // As in the window, a full-screen advert takes every tap until it is answered.
-  if (auto* ads = LocalAds(runtime_); ads && ads->overlay().showing)
-    return "an advert covers the screen (answer it with ad reward|close|error)";
+  if (AdvertShowing(runtime_)) return kAdvertCovers;
   GameObject* obj = nullptr;
   if (std::string error = FindTarget(target, obj); !error.empty()) return error;
   return PressWhereDrawn(*obj, target);
@@ -303,8 +314,7 @@ std::string HeadlessDriver::Scroll(const std::string& target, double pixels) {
 }
 
 std::string HeadlessDriver::Drag(SDL_FPoint from, SDL_FPoint to, double seconds) {
-  if (auto* ads = LocalAds(runtime_); ads && ads->overlay().showing)
-    return "an advert covers the screen (answer it with ad reward|close|error)";
+  if (AdvertShowing(runtime_)) return kAdvertCovers;
   pointer_.MouseMotion(from, false);
   pointer_.LeftButton(true, from);
   Frame();

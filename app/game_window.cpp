@@ -6,9 +6,18 @@
 #include "platform/log.h"
 #include "platform/quiet_stderr.h"
 
+namespace {
+// The maker's links in the player's browser. The web service lets only http and https addresses through,
+// and SDL hands the address to the desktop's opener as one argument, never through a shell.
+void OpenInBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) LogWarning("window: cannot open " + url + ": " + SDL_GetError());
+}
+}  // namespace
+
 GameWindow::GameWindow(Runtime& runtime) : runtime_(runtime), pointer_(runtime) {}
 
 GameWindow::~GameWindow() {
+  runtime_.web().onOpenUrl = nullptr;
   scene_.reset();
   sound_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -55,6 +64,7 @@ bool GameWindow::Open(bool fullscreen, std::string& error) {
   SDL_GetRendererInfo(renderer_, &info);
   LogInfo(std::string("window: drawing with the ") + (info.name ? info.name : "?") + " renderer");
   scene_ = std::make_unique<SceneRenderer>(renderer_, FontsFor(runtime_));
+  runtime_.web().onOpenUrl = OpenInBrowser;
   return true;
 }
 

@@ -135,6 +135,20 @@ std::optional<SDL_FPoint> ReachablePoint(Runtime& runtime, const GameObject& thi
   return std::nullopt;
 }
 
+Button* BackInReach(Runtime& runtime) {
+  Scene* scene = runtime.activeScene();
+  if (!scene) return nullptr;
+  std::vector<GameObject*> order = UiDrawOrder(*scene);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    auto* button = (*it)->GetComponent<Button>();
+    if (!button || !(*it)->GetComponent<BackButton>()) continue;
+    if (std::optional<SDL_FRect> rect = DrawnRect(runtime, **it);
+        rect && TargetAt(runtime, PressPoints(*rect).front()).Reaches(**it))
+      return button;
+  }
+  return nullptr;
+}
+
 namespace {
 bool Within(const GameObject& obj, const GameObject& root) {
   for (const Transform* t = &obj.transform; t; t = t->parent())

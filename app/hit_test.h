@@ -41,6 +41,10 @@ ScrollRect* ScrollViewAround(GameObject& object);
 // (when given) says what takes the press at its middle.
 std::optional<SDL_FPoint> ReachablePoint(Runtime& runtime, const GameObject& thing,
                                          PointerTarget* cover = nullptr);
+// The way back Escape (the phone's back button) presses: the topmost button marked as one that a tap on the
+// middle of where it is drawn would reach; null when a player could tap none.
+Button* BackInReach(Runtime& runtime);
+
 // Where a UI object (a label, a disabled control) shows with nothing drawn over it; nothing when every
 // point of it is covered, and then `cover` (when given) says what lies over its middle.
 std::optional<SDL_FPoint> ShownPoint(Runtime& runtime, GameObject& ui, PointerTarget* cover = nullptr);

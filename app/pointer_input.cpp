@@ -71,15 +71,25 @@ void PointerInput::Handle(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN:
-      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-        runtime_.input.backPressed = true;
-        if (Scene* scene = runtime_.activeScene())
-          for (Dropdown* drop : scene->FindObjectsOfType<Dropdown>()) drop->expanded = false;
-      }
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+        Back();
       break;
     default:
       break;
   }
+}
+
+void PointerInput::Back() {
+  runtime_.input.backPressed = true;
+  Scene* scene = runtime_.activeScene();
+  if (!scene) return;
+  bool folded = false;
+  for (Dropdown* drop : scene->FindObjectsOfType<Dropdown>()) {
+    folded = folded || drop->expanded;
+    drop->expanded = false;
+  }
+  if (folded) return;
+  if (Button* way = BackInReach(runtime_)) runtime_.QueueTap(way);
 }
 
 bool PointerInput::TakenByAdvert(const SDL_Event& e) {

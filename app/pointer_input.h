@@ -27,6 +27,10 @@ class PointerInput {
   void LeftButton(bool down, SDL_FPoint p);
   void MouseMotion(SDL_FPoint p, bool leftHeld);
 
+  // Escape, the phone's back button: folds an open drop-down list, else taps the way back a player could tap
+  // (BackInReach). Components that read back see it this frame.
+  void Back();
+
   // The pointer paths on their own (the left button or one finger).
   static constexpr int kMouse = -1;
   void PointerDown(int pointer, SDL_FPoint p);

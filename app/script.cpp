@@ -132,6 +132,7 @@ const std::vector<std::pair<std::string, Shape>>& Language() {
       {"start", {0, {}}},
       {"scene", {1, {kAny}}},
       {"tap", {1, {kAny}}},
+      {"back", {0, {}}},
       {"slide", {2, {kAny, kNumber}}},
       {"choose", {2, {kAny, Within("entries", 0, 1e6, true)}}},
       {"scroll", {2, {kAny, Within("pixels", -1e5, 1e5)}}},

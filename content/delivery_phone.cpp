@@ -120,8 +120,8 @@ Delivery* BuildDeliveryApp(SceneKit& kit, GameObject* app) {
   MakeButton(scene, delivery->Button_skip, "ShowRewardedAdZeLv", {0, 0, 290, 48}, "Ускорить за рекламу",
              nullptr, palette::kButtonAlt);
   delivery->Button_skip->SetActive(false);
-  MakeButton(scene, app, "off_panel(DeliveryApp)", {10, 450, 150, 40}, "Назад",
-             [delivery, app] { delivery->off_panel(app); });
+  MarkBack(MakeButton(scene, app, "off_panel(DeliveryApp)", {10, 450, 150, 40}, "Назад",
+                      [delivery, app] { delivery->off_panel(app); }));
 
   looks->choice = Panel(scene, app, "choice", {60, 90, 480, 250});
   Label(scene, looks->choice, "Text", {20, 16, 440, 80}, "Какой службой доставки будешь пользоваться?", 24);
@@ -132,8 +132,8 @@ Delivery* BuildDeliveryApp(SceneKit& kit, GameObject* app) {
   delivery->panel_uved = Panel(scene, kit.overlay, "panel_uved", {440, 76, 400, 120}, {1, 0.95f, 0.8f, 1});
   Label(scene, delivery->panel_uved, "Text", {10, 6, 380, 60},
         "Бонусная коробка снова доступна! Закажи её в телефоне.", 20);
-  MakeButton(scene, delivery->panel_uved, "_off_", {120, 70, 160, 42}, "Хорошо",
-             [delivery] { delivery->_off_(); });
+  MarkBack(MakeButton(scene, delivery->panel_uved, "_off_", {120, 70, 160, 42}, "Хорошо",
+                      [delivery] { delivery->_off_(); }));
   delivery->panel_uved->SetActive(false);
   return delivery;
 }
@@ -185,7 +185,7 @@ void SellButton(Scene& scene, GameObject* single, CollectionController* cc) {
         cc->SellCard();
       },
       palette::kDanger);
-  MakeButton(scene, box, "KeepLast", {230, 160, 190, 56}, "Оставить", [ask] { Show(ask, false); });
+  MarkBack(MakeButton(scene, box, "KeepLast", {230, 160, 190, 56}, "Оставить", [ask] { Show(ask, false); }));
   ask->SetActive(false);
   MakeButton(
       scene, single, "SellCard", {400, 396, 190, 48}, "Продать",
@@ -249,8 +249,8 @@ CollectionController* BuildCardsApp(SceneKit& kit, GameObject* app, ChromeTransf
   cc->Ygap = -static_cast<int>(kCellHeight + 10);
   // The grid's first place is this cell; the controller clones the others.
   ListCell(scene, content)->name = "SeeCardMore(0)";
-  MakeButton(scene, list, "Inactive(CardsApp)", {10, 448, 150, 40}, "Назад",
-             [chrome, app] { chrome->Inactive(app); });
+  MarkBack(MakeButton(scene, list, "Inactive(CardsApp)", {10, 448, 150, 40}, "Назад",
+                      [chrome, app] { chrome->Inactive(app); }));
 
   // The single card
   GameObject* single = Box(scene, app, "UnoPanel", {0, 0, 600, 496});
@@ -320,9 +320,9 @@ DeliveryParts BuildPhone(SceneKit& kit) {
 
   Label(scene, screen, "Title", {16, 8, 300, 44}, "Телефон", 28, TextAnchor::MiddleLeft, palette::kTextLight);
   BuildBattery(kit, screen);
-  MakeButton(
+  MarkBack(MakeButton(
       scene, screen, "PutTele", {686, 8, 104, 44}, "Закрыть", [transfer] { transfer->PutTele(); },
-      palette::kDanger);
+      palette::kDanger));
 
   GameObject* apps = Panel(scene, screen, "Apps", {190, 60, 600, 496}, kAppColor);
   Label(scene, apps, "Home", {20, 180, 560, 80}, "Выбери приложение слева.", 26);
@@ -335,8 +335,8 @@ DeliveryParts BuildPhone(SceneKit& kit) {
   GameObject* settingsApp = AppScreen(scene, apps, "SettingsApp", "Настройки");
   chrome->panels = {deliveryApp, cardsApp, tasksApp, settingsApp};
   for (GameObject* app : {tasksApp, settingsApp})
-    MakeButton(scene, app, "Inactive(" + app->name + ")", {10, 448, 150, 40}, "Назад",
-               [chrome, app] { chrome->Inactive(app); });
+    MarkBack(MakeButton(scene, app, "Inactive(" + app->name + ")", {10, 448, 150, 40}, "Назад",
+                        [chrome, app] { chrome->Inactive(app); }));
 
   DeliveryParts parts;
   parts.delivery = BuildDeliveryApp(kit, deliveryApp);

@@ -67,8 +67,8 @@ void AddHomeLife(SceneKit& kit) {
   Icon(scene, birthday, "DiamondIcon", {130, 210, 40, 40}, "diamond");
   sleep->BirthDiamonds =
       Label(scene, birthday, "BirthDiamonds", {180, 205, 200, 50}, "", 28, TextAnchor::MiddleLeft);
-  MakeButton(scene, birthday, "CloseBirthDayPanel", {100, 290, 300, 64}, "Спасибо!",
-             [sleep] { sleep->CloseBirthDayPanel(); });
+  MarkBack(MakeButton(scene, birthday, "CloseBirthDayPanel", {100, 290, 300, 64}, "Спасибо!",
+                      [sleep] { sleep->CloseBirthDayPanel(); }));
   birthday->SetActive(false);
 
   MakeButton(scene, kit.navBar, "GoSleep", kit.NextNavSlot(), "Спать", [sleep] { sleep->GoSleep(); });
@@ -79,7 +79,8 @@ void AddHomeLife(SceneKit& kit) {
   onlyStart->Panel = once;
   Label(scene, once, "Text", {20, 20, 460, 140},
         "Привет! Загляни в телефон:\nтам доставка, карточки и задания.", 26);
-  MakeButton(scene, once, "ClosePanel", {130, 180, 240, 60}, "Хорошо", [once] { once->SetActive(false); });
+  MarkBack(MakeButton(scene, once, "ClosePanel", {130, 180, 240, 60}, "Хорошо",
+                      [once] { once->SetActive(false); }));
 
   // The dumplings and the pillow carry the stat upgrades; the home room shows them once bought.
   GameObject* dumplings = WorldBox(scene, kit.world, "Pelmeni", {2, 0.9f, 1}, {0.6f, 0.3f, 0.6f},

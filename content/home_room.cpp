@@ -181,13 +181,13 @@ void RoomPanel(SceneKit& kit, ObjectsInRoom* placing, Titles_switsh* titles, Btn
     maker->transform.SetAsLastSibling();
     maker->SetActive(true);
   });
-  MakeButton(
+  MarkBack(MakeButton(
       scene, panel, "CloseRoomPanel", {200, y + 140, 200, 56}, "Закрыть",
       [fx, panel] {
         fx->Backs();
         panel->SetActive(false);
       },
-      palette::kButtonAlt);
+      palette::kButtonAlt));
   panel->SetActive(false);
   MakeButton(scene, kit.navBar, "OpenRoomPanel", kit.NextNavSlot(), "Комната", [fx, panel] {
     fx->Ener();

@@ -27,7 +27,7 @@ void BuildSimulation(Scene& scene) {
 
 void BuildCity(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_city"});
-  TravelButton(kit, "GoHome", "Домой");
+  ui::MarkBack(TravelButton(kit, "GoHome", "Домой"));
   TravelButton(kit, "GoStreet", "На улицу");
   AddDayJob(kit);
   AddFoodAndMoney(kit);
@@ -36,7 +36,7 @@ void BuildCity(Scene& scene) {
 
 void BuildStreet(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_street"});
-  TravelButton(kit, "GoHome", "Домой");
+  ui::MarkBack(TravelButton(kit, "GoHome", "Домой"));
   TravelButton(kit, "GoPod", "В метро");
   AddStreet(kit);
   AddStoryStreet(kit);

@@ -67,9 +67,9 @@ HidePanel* SettingsPanel(SceneKit& kit) {
   auto* selector = list->gameObject().AddComponent<quality>();
   selector->dropdown = list;
   list->onValueChanged.AddPersistentListener([selector](int) { selector->checkdropdown(); });
-  MakeButton(
+  MarkBack(MakeButton(
       scene, panel, "Hide_Panel", {130, 250, 240, 64}, "Закрыть", [switcher] { switcher->Hide_Panel(); },
-      palette::kButtonAlt);
+      palette::kButtonAlt));
   panel->SetActive(false);
   return switcher;
 }

@@ -80,10 +80,10 @@ void BuildFoodStand(SceneKit& kit, GameObject* group) {
   go->button = open;
   go->buttons = group;
   open->GetComponent<Button>()->onClick.AddPersistentListener([go] { go->GoShava(true); });
-  MakeButton(scene, view, "GoShava(false)", {630, y + 100, 150, 56}, "Закрыть", [go, stand] {
+  MarkBack(MakeButton(scene, view, "GoShava(false)", {630, y + 100, 150, 56}, "Закрыть", [go, stand] {
     go->GoShava(false);
     stand->Close();
-  });
+  }));
   view->SetActive(false);
 }
 

@@ -74,8 +74,8 @@ void AddAquarium(SceneKit& kit) {
   MakeButton(
       scene, panel, "nullfish", {260, 270, 210, 56}, "Выпустить всех", [shop] { shop->nullfish(); },
       palette::kDanger);
-  MakeButton(scene, panel, "DeactivePanel", {150, 336, 200, 52}, "Закрыть",
-             [shop] { shop->DeactivePanel(); });
+  MarkBack(MakeButton(scene, panel, "DeactivePanel", {150, 336, 200, 52}, "Закрыть",
+                      [shop] { shop->DeactivePanel(); }));
   panel->SetActive(false);
 
   // The tank itself opens its shop.

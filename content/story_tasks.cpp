@@ -78,9 +78,9 @@ StoryTasks* BuildTaskList(SceneKit& kit, GameObject* parent) {
   }
   tasks->moreText = Label(scene, daily, "moreText", {20, 66 + kRows * (kRowHeight + 8), 600, 100}, "", 18,
                           TextAnchor::UpperLeft);
-  MakeButton(
+  MarkBack(MakeButton(
       scene, daily, "CloseDaily", {640, 480, 140, 60}, "Закрыть", [tasks] { tasks->CloseDaily(); },
-      palette::kButtonAlt);
+      palette::kButtonAlt));
   daily->SetActive(false);
 
   // Opening reads the flags again: the television or the laptop may have marked a task since.

@@ -83,6 +83,11 @@ Button* MakeButton(Scene& scene, GameObject* parent, const std::string& name, Re
   return button;
 }
 
+Button* MarkBack(Button* button) {
+  button->gameObject().AddComponent<BackButton>();
+  return button;
+}
+
 Slider* MakeSlider(Scene& scene, GameObject* parent, const std::string& name, Rect rect, float min, float max,
                    Color fill) {
   GameObject* obj = Panel(scene, parent, name, rect, {0.85f, 0.85f, 0.85f, 1});

@@ -38,6 +38,9 @@ Text* Label(Scene& scene, GameObject* parent, const std::string& name, Rect rect
 // A button named after its operation, with its label as a child "Text".
 Button* MakeButton(Scene& scene, GameObject* parent, const std::string& name, Rect rect,
                    const std::string& label, std::function<void()> onClick, Color color = palette::kButton);
+// Makes the button a way back (a panel's close, a scene's way out): Escape and the phone's back button press
+// it whenever a tap could.
+Button* MarkBack(Button* button);
 Slider* MakeSlider(Scene& scene, GameObject* parent, const std::string& name, Rect rect, float min, float max,
                    Color fill = palette::kBar);
 Image* Icon(Scene& scene, GameObject* parent, const std::string& name, Rect rect, const std::string& sprite,

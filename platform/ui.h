@@ -92,6 +92,10 @@ class Button : public Selectable {
   bool Press();
 };
 
+// Marks a button as a way back: a panel's close, a conversation's close, a scene's way out. Escape (the
+// phone's back button) presses the topmost one a tap could reach.
+class BackButton : public Behaviour {};
+
 class Toggle : public Selectable {
  public:
   bool isOn = true;

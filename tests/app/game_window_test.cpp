@@ -1,8 +1,12 @@
 #include "app/game_window.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -227,6 +231,43 @@ class BackProbe : public Behaviour {
   void Update() override { seen.push_back(runtime().input.backPressed); }
 };
 
+TEST_F(GameWindowTest, MakerLinksOpenInTheDesktopsBrowser) {
+  // A stand-in for the desktop's opener that notes the address it was given.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("budni_opener_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path noted = dir / "opened.txt";
+  std::ofstream(dir / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << noted.string() << "'\n";
+  std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (dir.string() + ":" + path).c_str(), 1);
+
+  Start(1);
+  std::ostringstream out, err;
+  HeadlessDriver driver(*runtime_, out);
+  ASSERT_EQ(driver.Run(ParseScript("tap Проснуться\ntap Забрать\ntap Пропустить\ntap Комната\n"
+                                   "tap \"Автор игры\"\n"),
+                       err),
+            0)
+      << err.str();
+  GameObject* link = runtime_->activeScene()->Find("Overlay/MakerPanel/telegram");
+  ASSERT_NE(link, nullptr);
+  runtime_->web().OpenUrl("file:///etc/passwd");  // refused before it reaches the desktop
+  Click(FacePoint(*link->GetComponent<Button>()));
+  ASSERT_EQ(runtime_->web().openedUrls().size(), 1u);
+  const std::string expected = runtime_->web().openedUrls()[0] + "\n";
+  std::string seen;
+  for (int tries = 0; tries < 200 && seen != expected; ++tries) {
+    SDL_Delay(25);  // the opener runs in a process of its own
+    std::ifstream in(noted);
+    seen.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  setenv("PATH", path.c_str(), 1);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(expected.rfind("https://", 0), 0u) << expected;
+}
+
 TEST_F(GameWindowTest, EscapeIsBackForOneFrame) {
   Start(0);
   auto* probe = runtime_->activeScene()->CreateObject("Probe")->AddComponent<BackProbe>();
@@ -235,6 +276,17 @@ TEST_F(GameWindowTest, EscapeIsBackForOneFrame) {
   Step();
   Step();
   EXPECT_EQ(probe->seen, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(GameWindowTest, EscapeLeavesTheMenusSettingsPage) {
+  Start(0);
+  Click(
+      FacePoint(*runtime_->activeScene()->Find("Canvas/Menu/Buttons/ShowSettings")->GetComponent<Button>()));
+  ASSERT_TRUE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
+  Key(SDL_SCANCODE_ESCAPE);
+  Step();
+  EXPECT_FALSE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
+  EXPECT_TRUE(runtime_->activeScene()->Find("Canvas/Menu/Buttons")->activeSelf());
 }
 
 TEST_F(GameWindowTest, QuitFromTheWindowEndsTheGame) {
@@ -266,7 +318,7 @@ TEST_F(GameWindowTest, DoublingAdvertCoversTheHomeAndItsDrawnCloseButtonPaysTheD
   ASSERT_EQ(driver.Run(ParseScript("tap \"Новая игра\"\ntap ShowZero\ntap Играть\nframes 2\ntap Проснуться\n"
                                    "tap Забрать\ntap Пропустить\ntap \"В город\"\nwait 1.5\n"
                                    "tap GoShava(true)\ntap Buy(0)\nwait 10\ntap Eat\ntap GoShava(false)\n"
-                                   "tap Домой\nwait 1.5\ntap Задания\ntap GetReward(4)\ntap Закрыть\n"
+                                   "tap Домой\nwait 1.5\ntap Задания\ntap GetReward(0)\ntap Закрыть\n"
                                    "tap GoSleep\n"),
                        err),
             0)

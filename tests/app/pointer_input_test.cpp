@@ -351,6 +351,56 @@ TEST_F(PointerTest, PressHeldWhenTheAdvertOpensIsLetGoWithoutATap) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, EscapeTapsTheTopmostWayBackATapOnItsMiddleWouldReach) {
+  std::string pressed;
+  ui::MarkBack(ui::MakeButton(world.scene(), Canvas(), "Leave", {0, 0, 200, 40}, "Домой",
+                              [&] { pressed += "leave "; }));
+  ui::MakeButton(world.scene(), Canvas(), "Other", {300, 0, 200, 100}, "Купить", [&] { pressed += "buy "; });
+  GameObject* panel = ui::Panel(world.scene(), Canvas(), "Panel", {0, 0, 600, 300});
+  Button* close = ui::MarkBack(ui::MakeButton(world.scene(), panel, "Close", {20, 200, 200, 60}, "Закрыть",
+                                              [&] { pressed += "close "; }));
+  // A way back scrolled half out of its list is pressed where it still shows.
+  GameObject* view = ui::Panel(world.scene(), Canvas(), "List", {700, 300, 300, 200});
+  GameObject* content = ui::Box(world.scene(), view, "Content", {0, 0, 300, 600});
+  view->AddComponent<ScrollRect>()->content = content->GetComponent<RectTransform>();
+  Button* listed = ui::MarkBack(ui::MakeButton(world.scene(), content, "Done", {0, 160, 300, 100}, "Готово",
+                                               [&] { pressed += "done "; }));
+  listed->gameObject().SetActive(false);
+  world.Begin();
+  Key(SDL_SCANCODE_ESCAPE);  // the panel's close, drawn over the way out
+  close->interactable = false;
+  Key(SDL_SCANCODE_ESCAPE);  // the panel still shields the way out: nothing
+  close->interactable = true;
+  panel->SetActive(false);
+  Key(SDL_SCANCODE_AC_BACK);
+  EXPECT_EQ(pressed, "close leave ");
+
+  pressed.clear();
+  listed->gameObject().SetActive(true);
+  Key(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(pressed, "done ");
+
+  pressed.clear();
+  Dropdown* list = ui::MakeDropdown(world.scene(), Canvas(), "Quality", {600, 0, 300, 50}, {"a", "b"});
+  list->expanded = true;
+  Key(SDL_SCANCODE_ESCAPE);  // an open list folds first
+  EXPECT_FALSE(list->expanded);
+  EXPECT_EQ(pressed, "");
+
+  // Under the advert's banner a tap would reach the banner, and so does back.
+  LocalAdService& ads = *LocalAds(world.runtime());
+  ads.Initialize();
+  ads.ShowBanner(kAdAlignTop + kAdAlignLeft);
+  listed->gameObject().SetActive(false);
+  world.Frame();
+  Key(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(pressed, "");
+  ads.ShowBanner(kAdNoBanner);
+  world.Frame();
+  Key(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(pressed, "leave ");
+}
+
 TEST_F(PointerTest, PressOnTheBannerStaysWithTheBanner) {
   int covered = 0, clear = 0;
   ui::MakeButton(world.scene(), Canvas(), "ShowStats", {500, 0, 280, 40}, "Статистика",

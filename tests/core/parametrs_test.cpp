@@ -112,7 +112,7 @@ TEST(Parametrs, OperationsChangeShowAndSave) {
   w.param->money = 200;
   w.param->AddMoney(-300);
   EXPECT_EQ(w.param->money, -100);
-  EXPECT_EQ(w.money->text, "-.100");
+  EXPECT_EQ(w.money->text, "-100");
   EXPECT_EQ(w.world.prefs().GetInt("mon"), -100);
   w.param->AddMoney(-900);
   EXPECT_EQ(w.money->text, "-1.000");
@@ -211,7 +211,7 @@ TEST(Parametrs, LifeStyleBoundsTheNeedsAndClearsTheDeathLabel) {
   EXPECT_EQ(dead->text, "");
 }
 
-TEST(Point, GroupsDigitsByCharacters) {
+TEST(Point, GroupsDigitsByThreesWithTheSignOutside) {
   const std::pair<const char*, const char*> cases[] = {{"1234", "1.234"},
                                                        {"12345", "12.345"},
                                                        {"123456", "123.456"},
@@ -219,8 +219,12 @@ TEST(Point, GroupsDigitsByCharacters) {
                                                        {"123456789", "123.456.789"},
                                                        {"999", "999"},
                                                        {"", ""},
-                                                       {"-100", "-.100"},
+                                                       {"-100", "-100"},
                                                        {"-1000", "-1.000"},
-                                                       {"1000000", "1.000.000"}};
+                                                       {"1000000", "1.000.000"},
+                                                       {"-5", "-5"},
+                                                       {"-123456", "-123.456"},
+                                                       {"-2147483648", "-2.147.483.648"},
+                                                       {"-", "-"}};
   for (auto [in, out] : cases) EXPECT_EQ(Point::SetPoints(in), out) << in;
 }

@@ -287,16 +287,17 @@ TEST(HeadlessDriver, AdAnswersOnlyAnAdvertThatIsShowing) {
   EXPECT_EQ(Play("start\nad ready\nad unavailable\n").code, 0);
 }
 
-TEST(HeadlessDriver, AdvertOnScreenTakesEveryTapUntilAnswered) {
+TEST(HeadlessDriver, AdvertOnScreenTakesEveryTapAndBackUntilAnswered) {
   const char* beforeAdvert =
       "start\ntap Играть\nframes 2\ntap Проснуться\ntap Забрать\ntap Хорошо\ntap Пропустить\n"
       // A day at the office: the night has earnings to double.
       "tap GoCity\nwait 1.5\ntap Работать\ntap Домой\nwait 1.5\n"
       "tap GoSleep\nad ready\ntap Overlay/panel_day/ShowRewardedAdZeLv\nframes 2\n";
-  {
-    Played blocked = Play(std::string(beforeAdvert) + "tap GoNextDay\n");
-    EXPECT_EQ(blocked.code, 1);
-    EXPECT_NE(blocked.err.find("advert covers the screen"), std::string::npos) << blocked.err;
+  for (const char* press : {"tap GoNextDay\n", "back\n"}) {
+    Played blocked = Play(std::string(beforeAdvert) + press);
+    EXPECT_EQ(blocked.code, 1) << press;
+    EXPECT_NE(blocked.err.find("advert covers the screen"), std::string::npos)
+        << press << " -> " << blocked.err;
   }
   Played answered = Play(std::string(beforeAdvert) + "ad reward\nframes 2\ntap GoNextDay\nexpect day 3\n");
   EXPECT_EQ(answered.code, 0) << answered.err;
