@@ -8,6 +8,9 @@
 #include "game/core/parametrs.h"
 #include "game/scenes/travel.h"
 
+// The mood bar's maximum.
+constexpr int kFullMood = 100;
+
 struct SceneKit {
   Scene& scene;
   GameObject* canvas = nullptr;   // the scene's main UI

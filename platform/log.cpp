@@ -1,5 +1,6 @@
 #include "platform/log.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -21,6 +22,10 @@ const char* LevelName(LogLevel level) {
 
 void Log::OpenFile(const std::string& path) {
   file_.close();
+  // The first run opens the log before anything else has made the game's folder.
+  std::error_code ec;
+  if (auto folder = std::filesystem::path(path).parent_path(); !folder.empty())
+    std::filesystem::create_directories(folder, ec);
   file_.open(path, std::ios::app);
   if (!file_) std::cerr << "[warning] log: cannot write " << path << '\n';
 }

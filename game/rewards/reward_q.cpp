@@ -23,12 +23,6 @@ void RewardQ::Start() {
     dayOfReward = 0;
     store.SetInt("dayOfReward", 0);
   }
-  if (dayOfReward < 0 || dayOfReward >= kDays) {
-    // A day outside the week would never come round again; the week starts over instead.
-    LogWarning("daily reward: stored day " + std::to_string(dayOfReward) +
-               " is outside the week, starting at 0");
-    dayOfReward = 0;
-  }
   if (store.HasKey("is_week")) {
     is_week = store.GetInt("is_week");
   } else {

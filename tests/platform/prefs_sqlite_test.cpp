@@ -230,38 +230,61 @@ std::string Stamp(std::time_t when) {
   return text;
 }
 
-enum class Damage { RandomBytes, Truncated, BrokenPage };
+enum class Damage { RandomBytes, Truncated, BrokenPage, BrokenIndex };
 
 struct DamagedCase {
   const char* name;
   Damage damage;
   bool withWal;
+  size_t fewestKept;  // of the 200 keys written
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* out) {
   *out << c.name;
 }
 
+// The page the save's key index begins on, counted from 1.
+long long IndexRootPage(const fs::path& path) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* stmt = nullptr;
+  long long page = 0;
+  if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = 'prefs'", -1,
+                         &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW)
+    page = sqlite3_column_int64(stmt, 0);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return page;
+}
+
 class DamagedSave : public SaveFile, public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(DamagedSave, IsKeptBesideAndTheGameStartsEmpty) {
+TEST_P(DamagedSave, IsKeptBesideAndWhatCanStillBeReadGoesIntoTheNewSave) {
+  Values written;
+  for (int i = 0; i < 200; ++i) written["Collection_" + std::to_string(i)] = std::string(300, 'a' + i % 26);
   if (GetParam().damage == Damage::RandomBytes) {
     WriteBytes(path, RandomBytes(5000));
   } else {
     {
       PrefStore store = OpenStore();
-      for (int i = 0; i < 200; ++i) store.SetString("Collection_" + std::to_string(i), std::string(300, 'x'));
+      Write(store, written);
       ASSERT_TRUE(store.Commit());
     }
     ASSERT_FALSE(fs::exists(dir / "save.db-wal")) << "a clean close folds the journal into the file";
     const auto size = fs::file_size(path);
+    constexpr std::streamoff kPage = 4096;
     if (GetParam().damage == Damage::Truncated) {
       fs::resize_file(path, size / 2);
     } else {
-      // A valid header over one page of noise in the middle of the table.
+      // A valid header over one page of noise: in the middle of the table, or the index's first page.
+      const std::streamoff page = GetParam().damage == Damage::BrokenIndex
+                                      ? (IndexRootPage(path) - 1) * kPage
+                                      : static_cast<std::streamoff>(size) / 2 / kPage * kPage;
+      ASSERT_GT(page, 0);
       std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-      file.seekp(static_cast<std::streamoff>(size / 2 / 4096 * 4096));
-      file << RandomBytes(4096);
+      file.seekp(page);
+      file << RandomBytes(kPage);
     }
   }
   const std::string damaged = ReadBytes(path);
@@ -269,29 +292,37 @@ TEST_P(DamagedSave, IsKeptBesideAndTheGameStartsEmpty) {
   if (GetParam().withWal) WriteBytes(dir / "save.db-wal", wal);
 
   PrefStore store = OpenStore();
-  EXPECT_TRUE(store.All().empty());
+  // Every key read back holds what was written, and none is made up.
+  for (const auto& [key, value] : store.All()) EXPECT_EQ(written.at(key), value) << key;
+  EXPECT_GE(store.All().size(), GetParam().fewestKept);
   ASSERT_EQ(log.Lines().size(), 1u);
   const auto copies = KeptCopies("damaged");
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_NE(log.Lines()[0].find(copies[0].string()), std::string::npos) << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find("with the " + std::to_string(store.All().size()) + " keys that could still be read"),
+            std::string::npos)
+      << log.Lines()[0];
   EXPECT_EQ(ReadBytes(copies[0]), damaged);
   if (GetParam().withWal) {
     EXPECT_EQ(ReadBytes(copies[0].string() + "-wal"), wal);
   }
 
-  // The new save works, and the kept copy stays as it was.
+  // The new save holds what was salvaged and takes more, and the kept copy stays as it was.
+  Values expected = store.All();
   store.SetInt("mon", 500);
+  expected["mon"] = int32_t{500};
   ASSERT_TRUE(store.Commit());
-  EXPECT_EQ(OnDisk(), (Values{{"mon", int32_t{500}}}));
+  EXPECT_EQ(OnDisk(), expected);
   EXPECT_EQ(ReadBytes(copies[0]), damaged);
   EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveFile, DamagedSave,
-                         ::testing::Values(DamagedCase{"RandomBytes", Damage::RandomBytes, false},
-                                           DamagedCase{"RandomBytesWithJournal", Damage::RandomBytes, true},
-                                           DamagedCase{"TruncatedSave", Damage::Truncated, false},
-                                           DamagedCase{"BrokenPage", Damage::BrokenPage, false}),
+                         ::testing::Values(DamagedCase{"RandomBytes", Damage::RandomBytes, false, 0},
+                                           DamagedCase{"RandomBytesWithJournal", Damage::RandomBytes, true, 0},
+                                           DamagedCase{"TruncatedSave", Damage::Truncated, false, 60},
+                                           DamagedCase{"BrokenPage", Damage::BrokenPage, false, 170},
+                                           DamagedCase{"BrokenIndex", Damage::BrokenIndex, false, 200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFile, DamagedCopyNeverReplacesAnEarlierOne) {
@@ -303,7 +334,7 @@ TEST_F(SaveFile, DamagedCopyNeverReplacesAnEarlierOne) {
     earlier.insert(copy);
   }
   WriteBytes(path, "second damaged save");
-  { SqlitePrefBackend backend(path.string()); }
+  SqlitePrefBackend(path.string()).Load();
 
   const auto copies = KeptCopies("damaged");
   ASSERT_EQ(copies.size(), earlier.size() + 1);
@@ -493,6 +524,7 @@ TEST_F(ReadOnlySave, CommitsLeftInTheJournalByACrashAreRead) {
   if (child == 0) {
     Log::Install(nullptr);
     auto* backend = new SqlitePrefBackend(path.string());
+    backend->Load();
     PrefChanges changes;
     changes.writes = PlayerKeys(2);
     _exit(backend->Commit(changes) ? 0 : 1);

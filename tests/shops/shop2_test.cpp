@@ -40,7 +40,8 @@ struct Counter {
     world.Begin();
   }
   PrefStore& prefs() { return world.prefs(); }
-  int Stored(const char* key) { return prefs().GetInt(key); }
+  // As stored, outside the rules a reader sees it through.
+  int Stored(const char* key) { return std::get<int32_t>(prefs().All().at(key)); }
   const std::string& story() const { return shop->storyDisplay->text; }
   int Played(const char* clip) { return world.runtime().audio.CountOf(clip); }
 };
