@@ -9,7 +9,9 @@
 #include "game/shops/shop_fish.h"
 
 namespace {
-constexpr int64_t kMostInt = std::numeric_limits<int32_t>::max();
+// Far beyond any honest game, and far enough below the 32-bit limit that what one day adds cannot
+// carry a count over it.
+constexpr int64_t kMost = 1'000'000'000;
 // The longest wait a delivery may hold: far beyond any box's, far short of never arriving.
 constexpr int64_t kLongestWaitMs = 7 * 24 * 60 * 60 * 1000LL;
 
@@ -22,11 +24,11 @@ PrefRule Flag() {
 }
 // A count or an amount that never falls below 0.
 PrefRule Count() {
-  return Int(0, kMostInt);
+  return Int(0, kMost);
 }
 // An index into a list the component knows, −1 for none.
 PrefRule Index() {
-  return Int(-1, kMostInt);
+  return Int(-1, kMost);
 }
 // An instant in ticks; one that cannot be read reads as the earliest, so whatever waits on it is over.
 PrefRule Instant() {
@@ -37,9 +39,9 @@ PrefRule Instant() {
 void AddSavedKeys(PrefRules& rules) {
   // The player
   rules.Add("_isNull_", Flag());
-  rules.Add("mon", Int(std::numeric_limits<int32_t>::min(), kMostInt));
+  rules.Add("mon", Int(-kMost, kMost));
   rules.Add("dia", Count());
-  rules.Add("lif", Int(-1, kMostInt));  // −1 is kept while the player is at 0 health
+  rules.Add("lif", Int(-1, kMost));  // −1 is kept while the player is at 0 health
   rules.Add("ea", Count());
   rules.Add("smi", Int(0, kFullMood));
   for (const char* key : {"day", "years", "skill", "max_life", "max_eat", "daily_money", "daily_diamonds",
@@ -59,7 +61,7 @@ void AddSavedKeys(PrefRules& rules) {
   // Work
   rules.Add("Puzzle", {PrefRule::Kind::Text, 0, 0, false, std::string()});
   // A count that is not a number restores as −1.
-  rules.Add("PuzzleInfo", {PrefRule::Kind::Number, -1, kMostInt, true, std::string("-1")});
+  rules.Add("PuzzleInfo", {PrefRule::Kind::Number, -1, kMost, true, std::string("-1")});
 
   // Shops; the catalogue's own words are its purchase flags, as are the big purchases
   for (const char* key : {"TV", "Tele", "Laptop", "Eisbuy"}) rules.Add(key, Flag());
@@ -91,5 +93,6 @@ void AddSavedKeys(PrefRules& rules) {
   // Tasks and quests
   rules.AddPrefix("isDoneTask", Flag());
   rules.AddPrefix("isRewardTask", Flag());
-  rules.Add("get_job_value", Int(std::numeric_limits<int32_t>::min(), kMostInt));  // steps add up
+  // Steps add up, bounded by the quest itself.
+  rules.Add("get_job_value", Int(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

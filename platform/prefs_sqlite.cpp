@@ -368,9 +368,9 @@ bool SqlitePrefBackend::Open(bool atStart) {
     }
   }
   // Step 2: what stands at the path, looked at before anything reads it
+  if (!UsableKind()) return false;
   if (atStart && fs::is_symlink(path_, ec))
     LogInfo("save: " + path_ + " is a link to " + fs::read_symlink(path_, ec).string());
-  if (!UsableKind()) return false;
   MoveBesideForeignDatabase();
   if (!UsableKind()) return false;
   if (atStart) KeepAsideBrokenJournal();

@@ -153,6 +153,21 @@ TEST(RewardQ, ClockSetBackMakesTheRewardDue) {
   EXPECT_EQ(w.prefs().GetString("lastOpen"), std::to_string(w.world.clock().Ticks()));
 }
 
+TEST(RewardQ, ALastRewardThatIsNoTimeMakesTheNextOneDue) {
+  for (const char* last : {"99999999999999999999999", "-5", "завтра"}) {
+    SCOPED_TRACE(last);
+    CalendarWorld w;
+    w.prefs().SetInt("_isNull_", 1);
+    w.prefs().SetInt("mon", 1000);
+    w.prefs().SetInt("dayOfReward", 2);
+    w.prefs().SetString("lastOpen", last);
+    w.Enter();
+    EXPECT_EQ(w.prefs().GetInt("mon"), 1200);
+    EXPECT_EQ(w.prefs().GetString("lastOpen"), std::to_string(w.world.clock().Ticks()));
+    EXPECT_TRUE(w.world.runtime().log.Contains("lastOpen holds"));
+  }
+}
+
 TEST(RewardQ, DamagedCalendarKeysStartTheWeekOverWithoutLosingTheWallet) {
   const char* cases[] = {"9", "-1"};
   for (const char* day : cases) {
