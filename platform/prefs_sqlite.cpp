@@ -190,22 +190,34 @@ bool IsNotADatabase(const std::string& path) {
   return !head.empty() && std::memcmp(head.data(), kMagic, head.size()) != 0;
 }
 
-// An SQLite database holding a table besides the game's one (SQLite's own aside).
-bool IsForeignDatabase(const std::string& path) {
-  if (FileHead(path, sizeof kMagic) != std::string(kMagic, sizeof kMagic)) return false;
+// What an SQLite file holds, looked at without writing to it.
+enum class Contents {
+  Ours,        // the game's table, nothing (a new file), or a schema that cannot be read (damage)
+  Foreign,     // a table besides the game's one (SQLite's own aside): another program's database
+  OtherShape,  // only a table of the game's name, but not with the game's columns
+};
+Contents Inspect(const std::string& path) {
+  if (FileHead(path, sizeof kMagic) != std::string(kMagic, sizeof kMagic)) return Contents::Ours;
   sqlite3* db = OpenReadOnly(path);
   sqlite3_stmt* stmt = nullptr;
-  bool foreign = false;
   constexpr const char* kOtherTables =
       "SELECT EXISTS(SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND lower(name) <> 'prefs' "
       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\')";
+  Contents contents = Contents::Ours;
   if (db && sqlite3_prepare_v2(db, kOtherTables, -1, &stmt, nullptr) == SQLITE_OK &&
-      sqlite3_step(stmt) == SQLITE_ROW)
-    foreign = sqlite3_column_int(stmt, 0) == 1;
-  // A schema that cannot be read is damage, which the open finds and handles.
+      sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 1)
+    contents = Contents::Foreign;
+  sqlite3_finalize(stmt);
+  stmt = nullptr;
+  if (contents == Contents::Ours && db &&
+      sqlite3_prepare_v2(db, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')", -1, &stmt,
+                         nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL &&
+      ColumnText(stmt, 0) != "key,type,value")
+    contents = Contents::OtherShape;
   sqlite3_finalize(stmt);
   sqlite3_close(db);
-  return foreign;
+  return contents;
 }
 
 // Walks the table in row order, which needs no index; past a page that cannot be read the walk goes
@@ -424,7 +436,7 @@ bool SqlitePrefBackend::UsableKind() {
 // Another program's database given as the save is never written, nor moved: the game keeps its save
 // in a file beside it.
 void SqlitePrefBackend::MoveBesideForeignDatabase() {
-  while (IsRegularFile(path_) && IsForeignDatabase(path_)) {
+  while (IsRegularFile(path_) && Inspect(path_) == Contents::Foreign) {
     const std::string beside = path_ + ".budni";
     LogWarning("save: " + path_ + " is another program's database; left it untouched and keeping the game in " +
                beside);
@@ -459,6 +471,11 @@ SqlitePrefBackend::OpenResult SqlitePrefBackend::TryOpen(std::string& why) {
   };
   if (IsNotADatabase(path_)) {
     why = "the file is not a database";
+    return OpenResult::Damaged;
+  }
+  // Found before the file is opened for writing, which would change it.
+  if (Inspect(path_) == Contents::OtherShape) {
+    why = "the save table has another shape";
     return OpenResult::Damaged;
   }
   // Opened for writing, a read-only save would get journal files that stay read-only with it.
