@@ -54,6 +54,7 @@ class Routine {
 
 // co_await Wait(seconds): resume on the first frame at least `seconds` of game time later.
 struct Wait {
+  explicit Wait(double s) : seconds(s) {}  // not an aggregate: clang 14 cannot build one from parentheses
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
@@ -75,6 +76,7 @@ struct NextFrame {
 // that temporary twice, which frees an owned capture (a shared_ptr) twice. Keep owned state in a
 // local of the routine and capture a pointer to it.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h) { h.promise().until = std::move(predicate); }

@@ -65,7 +65,7 @@ Found ReadSave(const fs::path& save) {
 }
 
 TEST(KilledGame, LeavesAWholeSaveWithItsLastFrameThatTheNextStartLoads) {
-  const long runs = EnvNumber("BUDNI_KILL_RUNS", 20);
+  const long runs = EnvNumber("BUDNI_KILL_RUNS", 40);
   const auto seed = static_cast<unsigned>(EnvNumber("BUDNI_KILL_SEED", std::random_device{}()));
   std::cout << "kill -9 runs: " << runs << ", seed " << seed << " (replay with BUDNI_KILL_SEED=" << seed << ")\n";
   std::mt19937 random(seed);
