@@ -44,8 +44,8 @@ void AddSavedKeys(PrefRules& rules) {
   rules.Add("lif", Int(-1, kMost));  // −1 is kept while the player is at 0 health
   rules.Add("ea", Count());
   rules.Add("smi", Int(0, kFullMood));
-  for (const char* key : {"day", "years", "skill", "max_life", "max_eat", "daily_money", "daily_diamonds",
-                          "daily_skill"})
+  for (const char* key :
+       {"day", "years", "skill", "max_life", "max_eat", "daily_money", "daily_diamonds", "daily_skill"})
     rules.Add(key, Count());
 
   // Day cycle and upgrades

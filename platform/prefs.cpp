@@ -12,7 +12,8 @@ template <class T>
 bool RuleReads(PrefRule::Kind kind) {
   if constexpr (std::is_same_v<T, int32_t>) return kind == PrefRule::Kind::Int;
   if constexpr (std::is_same_v<T, float>) return kind == PrefRule::Kind::Float;
-  if constexpr (std::is_same_v<T, std::string>) return kind == PrefRule::Kind::Text || kind == PrefRule::Kind::Number;
+  if constexpr (std::is_same_v<T, std::string>)
+    return kind == PrefRule::Kind::Text || kind == PrefRule::Kind::Number;
 }
 
 template <class T>
@@ -76,7 +77,8 @@ T PrefStore::Read(const std::string& key, std::optional<T> def) const {
   if (!rule) return stored ? *stored : fallback;
   const std::string readAs = "; read as " + PrefValueText(PrefValue(fallback));
   if (!stored) {
-    ReportOnce(key, std::string("is stored as ") + PrefTypeName(it->second) + ", not " + TypeName<T>() + readAs);
+    ReportOnce(key,
+               std::string("is stored as ") + PrefTypeName(it->second) + ", not " + TypeName<T>() + readAs);
     return fallback;
   }
 
@@ -106,18 +108,29 @@ T PrefStore::Read(const std::string& key, std::optional<T> def) const {
     T value = fallback;
     if (read != Decimal::NotANumber && rule->clamp)
       value = std::to_string(read == Decimal::Below ? rule->min : rule->max);
-    ReportOnce(key, "holds \"" + *stored + "\", " +
-                        (read == Decimal::NotANumber ? std::string("not a number") : "outside " + Range(*rule)) +
-                        "; read as " + value);
+    ReportOnce(key,
+               "holds \"" + *stored + "\", " +
+                   (read == Decimal::NotANumber ? std::string("not a number") : "outside " + Range(*rule)) +
+                   "; read as " + value);
     return value;
   }
 }
 
-int32_t PrefStore::GetInt(const std::string& key) const { return Read<int32_t>(key, std::nullopt); }
-int32_t PrefStore::GetInt(const std::string& key, int32_t def) const { return Read<int32_t>(key, def); }
-float PrefStore::GetFloat(const std::string& key) const { return Read<float>(key, std::nullopt); }
-float PrefStore::GetFloat(const std::string& key, float def) const { return Read<float>(key, def); }
-std::string PrefStore::GetString(const std::string& key) const { return Read<std::string>(key, std::nullopt); }
+int32_t PrefStore::GetInt(const std::string& key) const {
+  return Read<int32_t>(key, std::nullopt);
+}
+int32_t PrefStore::GetInt(const std::string& key, int32_t def) const {
+  return Read<int32_t>(key, def);
+}
+float PrefStore::GetFloat(const std::string& key) const {
+  return Read<float>(key, std::nullopt);
+}
+float PrefStore::GetFloat(const std::string& key, float def) const {
+  return Read<float>(key, def);
+}
+std::string PrefStore::GetString(const std::string& key) const {
+  return Read<std::string>(key, std::nullopt);
+}
 std::string PrefStore::GetString(const std::string& key, const std::string& def) const {
   return Read<std::string>(key, def);
 }

@@ -60,8 +60,12 @@ struct PrefRule {
 class PrefRules {
  public:
   void Add(const std::string& key, PrefRule rule) { exact_[key] = std::move(rule); }
-  void AddPrefix(const std::string& prefix, PrefRule rule) { prefixes_.emplace_back(prefix, std::move(rule)); }
-  void AddSuffix(const std::string& suffix, PrefRule rule) { suffixes_.emplace_back(suffix, std::move(rule)); }
+  void AddPrefix(const std::string& prefix, PrefRule rule) {
+    prefixes_.emplace_back(prefix, std::move(rule));
+  }
+  void AddSuffix(const std::string& suffix, PrefRule rule) {
+    suffixes_.emplace_back(suffix, std::move(rule));
+  }
   // The rule of a key: its own, else the first family it belongs to; null for a key without rules.
   const PrefRule* Find(const std::string& key) const;
 

@@ -104,7 +104,8 @@ std::optional<PrefValue> RowValue(sqlite3_stmt* stmt, int typeColumn, ReadCounts
     if (bounded != value) ++counts.widened;
     return PrefValue(static_cast<int32_t>(bounded));
   }
-  if (type == kStoredFloat && held == SQLITE_NULL) return PrefValue(std::nanf(""));  // SQLite keeps a NaN as NULL
+  // SQLite keeps a NaN as NULL.
+  if (type == kStoredFloat && held == SQLITE_NULL) return PrefValue(std::nanf(""));
   if (type == kStoredFloat && (held == SQLITE_FLOAT || held == SQLITE_INTEGER)) {
     const double value = sqlite3_column_double(stmt, valueColumn);
     // Beyond the range of a float is infinitely far for the game; the key's rule judges it.
@@ -262,7 +263,8 @@ std::string MendedImage(const std::string& path) {
   constexpr size_t kLargest = 64 << 20;  // far beyond any save; a larger length in the header is damage
   std::ifstream in(path, std::ios::binary);
   std::string image(std::istreambuf_iterator<char>(in), {});
-  if (image.size() < 100 || image.size() > kLargest || image.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0)
+  if (image.size() < 100 || image.size() > kLargest ||
+      image.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0)
     return "";
   const auto byte = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(image[i])); };
   size_t pageSize = byte(16) << 8 | byte(17);
@@ -328,8 +330,8 @@ bool SqlitePrefBackend::Commit(const PrefChanges& changes) {
       const std::string kept =
           KeepAside("unread", path_ + " holds a save the game could not read when it started");
       if (kept.empty()) return false;
-      LogError("save: " + path_ + " holds a save the game could not read when it started; kept it as " + kept +
-               " and started a new save file");
+      LogError("save: " + path_ + " holds a save the game could not read when it started; kept it as " +
+               kept + " and started a new save file");
       if (!Open(false)) return false;
     }
     wholeSave = true;
@@ -422,11 +424,11 @@ bool SqlitePrefBackend::UsableKind() {
     const bool followed = stat(file.c_str(), &st) == 0;
     if (!followed && errno == ENOENT) continue;  // a link to a file not made yet: SQLite makes it there
     if (followed && S_ISREG(st.st_mode)) continue;
-    const char* kind = !followed               ? "a link that leads nowhere"
-                       : S_ISDIR(st.st_mode)   ? "a folder"
-                       : S_ISFIFO(st.st_mode)  ? "a FIFO"
-                       : S_ISSOCK(st.st_mode)  ? "a socket"
-                                               : "a device";
+    const char* kind = !followed              ? "a link that leads nowhere"
+                       : S_ISDIR(st.st_mode)  ? "a folder"
+                       : S_ISFIFO(st.st_mode) ? "a FIFO"
+                       : S_ISSOCK(st.st_mode) ? "a socket"
+                                              : "a device";
     Report("save: " + file + " is " + kind + ", not a file; playing on from memory");
     return false;
   }
@@ -438,8 +440,8 @@ bool SqlitePrefBackend::UsableKind() {
 void SqlitePrefBackend::MoveBesideForeignDatabase() {
   while (IsRegularFile(path_) && Inspect(path_) == Contents::Foreign) {
     const std::string beside = path_ + ".budni";
-    LogWarning("save: " + path_ + " is another program's database; left it untouched and keeping the game in " +
-               beside);
+    LogWarning("save: " + path_ +
+               " is another program's database; left it untouched and keeping the game in " + beside);
     path_ = beside;
   }
 }
@@ -557,7 +559,8 @@ int SqlitePrefBackend::Salvage(const std::string& copy) {
     db = nullptr;
     if (!image.empty() && sqlite3_open(":memory:", &db) == SQLITE_OK &&
         sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char*>(image.data()),
-                            static_cast<sqlite3_int64>(image.size()), static_cast<sqlite3_int64>(image.size()),
+                            static_cast<sqlite3_int64>(image.size()),
+                            static_cast<sqlite3_int64>(image.size()),
                             SQLITE_DESERIALIZE_READONLY) == SQLITE_OK)
       WalkRows(db, salvaged_, counts);
     sqlite3_close(db);
@@ -569,7 +572,8 @@ int SqlitePrefBackend::Salvage(const std::string& copy) {
     changes.writes = salvaged_;
     std::string why;
     if (!WriteTransaction(changes, false, why)) {
-      Report("save: could not write what was salvaged into " + path_ + " (" + why + "); playing on from memory");
+      Report("save: could not write what was salvaged into " + path_ + " (" + why +
+             "); playing on from memory");
       Close();
     }
   }

@@ -15,7 +15,8 @@ void QualitySettings::SetQualityLevel(int value) {
 Runtime::Runtime(RuntimeOptions options)
     : random(options.seed),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<ManualWallClock>()),
-      textMeasurer_(options.textMeasurer ? std::move(options.textMeasurer) : std::make_unique<FixedTextMeasurer>()),
+      textMeasurer_(options.textMeasurer ? std::move(options.textMeasurer)
+                                         : std::make_unique<FixedTextMeasurer>()),
       ads_(std::make_unique<LocalAdService>(*this, options.seed)) {
   previousLog_ = &Log::Current();
   Log::Install(&log);

@@ -51,8 +51,8 @@ bool IsDeal(const std::vector<std::string>& entries) {
     }
     int id = 0;
     auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), id);
-    if (entry.empty() || error != std::errc() || end != entry.data() + entry.size() || id < 1 || id >= kCells ||
-        std::find(tiles.begin(), tiles.end(), id) != tiles.end())
+    if (entry.empty() || error != std::errc() || end != entry.data() + entry.size() || id < 1 ||
+        id >= kCells || std::find(tiles.begin(), tiles.end(), id) != tiles.end())
       return false;
     tiles.push_back(id);
   }
@@ -198,7 +198,8 @@ void GameControl::Load() {
   }
   if (!IsDeal(entries)) {
     // Restored, it could never be solved (or not even be played): the shift gets a fresh board.
-    LogWarning("GameControl: the saved board \"" + text + "\" is no deal of the fifteen tiles; dealing a new one");
+    LogWarning("GameControl: the saved board \"" + text +
+               "\" is no deal of the fifteen tiles; dealing a new one");
     StartNewGame();
     return;
   }

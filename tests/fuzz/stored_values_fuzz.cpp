@@ -31,10 +31,12 @@ void WriteRows(const fs::path& save, const std::string& rows) {
   sqlite3* db = nullptr;
   sqlite3_stmt* insert = nullptr;
   if (sqlite3_open(save.c_str(), &db) != SQLITE_OK ||
-      sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
-                       "type INTEGER NOT NULL, value)",
+      sqlite3_exec(db,
+                   "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
+                   "type INTEGER NOT NULL, value)",
                    nullptr, nullptr, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES(?1, ?2, ?3)", -1, &insert, nullptr) != SQLITE_OK)
+      sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES(?1, ?2, ?3)", -1, &insert, nullptr) !=
+          SQLITE_OK)
     std::abort();
   std::istringstream lines(rows);
   std::string line;
@@ -77,7 +79,8 @@ void WriteRows(const fs::path& save, const std::string& rows) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fs::path save = Folder() / "save.db";
   std::error_code ec;
-  for (const char* file : {"save.db", "save.db-wal", "save.db-shm", "budni.log"}) fs::remove(Folder() / file, ec);
+  for (const char* file : {"save.db", "save.db-wal", "save.db-shm", "budni.log"})
+    fs::remove(Folder() / file, ec);
   const std::string rows(reinterpret_cast<const char*>(data), size);
   WriteRows(save, rows);
 

@@ -251,8 +251,8 @@ long long IndexRootPage(const fs::path& path) {
   sqlite3_stmt* stmt = nullptr;
   long long page = 0;
   if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-      sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = 'prefs'", -1,
-                         &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = 'prefs'",
+                         -1, &stmt, nullptr) == SQLITE_OK &&
       sqlite3_step(stmt) == SQLITE_ROW)
     page = sqlite3_column_int64(stmt, 0);
   sqlite3_finalize(stmt);
@@ -301,7 +301,8 @@ TEST_P(DamagedSave, IsKeptBesideAndWhatCanStillBeReadGoesIntoTheNewSave) {
   const auto copies = KeptCopies("damaged");
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_NE(log.Lines()[0].find(copies[0].string()), std::string::npos) << log.Lines()[0];
-  EXPECT_NE(log.Lines()[0].find("with the " + std::to_string(store.All().size()) + " keys that could still be read"),
+  EXPECT_NE(log.Lines()[0].find("with the " + std::to_string(store.All().size()) +
+                                " keys that could still be read"),
             std::string::npos)
       << log.Lines()[0];
   EXPECT_EQ(ReadBytes(copies[0]), damaged);
@@ -321,7 +322,8 @@ TEST_P(DamagedSave, IsKeptBesideAndWhatCanStillBeReadGoesIntoTheNewSave) {
 
 INSTANTIATE_TEST_SUITE_P(SaveFile, DamagedSave,
                          ::testing::Values(DamagedCase{"RandomBytes", Damage::RandomBytes, false, 0},
-                                           DamagedCase{"RandomBytesWithJournal", Damage::RandomBytes, true, 0},
+                                           DamagedCase{"RandomBytesWithJournal", Damage::RandomBytes, true,
+                                                       0},
                                            DamagedCase{"TruncatedSave", Damage::Truncated, false, 60},
                                            DamagedCase{"BrokenPage", Damage::BrokenPage, false, 170},
                                            DamagedCase{"BrokenIndex", Damage::BrokenIndex, false, 200}),

@@ -199,7 +199,8 @@ TEST_F(MemoryStore, ValuesOutsideTheirRuleReadAsTheNearestBoundOrTheDefault) {
     store.GetFloat(c.key);
     store.GetString(c.key);
     EXPECT_EQ(log.Lines().size(), read == c.stored ? 0u : 1u);
-    EXPECT_EQ(PrefValueText(store.All().at(c.key)), PrefValueText(c.stored)) << "the store keeps what it holds";
+    EXPECT_EQ(PrefValueText(store.All().at(c.key)), PrefValueText(c.stored))
+        << "the store keeps what it holds";
   }
 }
 

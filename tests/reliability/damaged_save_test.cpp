@@ -178,11 +178,14 @@ const Case kCases[] = {
      },
      "is damaged", 0, KeptAsideAndSalvaged(0)},
     {"TextFile",
-     [](const fs::path&, const fs::path& save) { WriteFile(save, "Дорогой дневник! Сегодня я купил телевизор.\n"); },
+     [](const fs::path&, const fs::path& save) {
+       WriteFile(save, "Дорогой дневник! Сегодня я купил телевизор.\n");
+     },
      "is damaged", 0, KeptAsideAndSalvaged(0)},
     {"ForeignDatabase",
      [](const fs::path&, const fs::path& save) {
-       RunSql(save, "CREATE TABLE contacts(name TEXT, phone TEXT); INSERT INTO contacts VALUES('Маша', '+7');");
+       RunSql(save,
+              "CREATE TABLE contacts(name TEXT, phone TEXT); INSERT INTO contacts VALUES('Маша', '+7');");
      },
      "is another program's database", 0,
      [](const fs::path&, const fs::path& save, const std::string& before) {
@@ -199,7 +202,8 @@ const Case kCases[] = {
      [](const fs::path&, const fs::path& save) {
        WriteSave(save);
        RunSql(save,
-              "INSERT INTO prefs VALUES('bad_a', 0, 'text'), ('bad_b', 1, 'x'), ('bad_c', 2, 5), ('bad_d', 9, 1),"
+              "INSERT INTO prefs VALUES('bad_a', 0, 'text'), ('bad_b', 1, 'x'), ('bad_c', 2, 5), ('bad_d', "
+              "9, 1),"
               "('dia', 0, 99999999999);");
      },
      "do not hold their type", kKeys,
@@ -226,8 +230,9 @@ const Case kCases[] = {
        OverwritePage(save, static_cast<long long>(fs::file_size(save) / 4096 / 2));
      },
      "is damaged", kKeys * 8 / 10, KeptAsideAndSalvaged(kKeys * 8 / 10)},
-    {"Folder", [](const fs::path&, const fs::path& save) { fs::create_directory(save); }, "is a folder, not a file",
-     0, [](const fs::path&, const fs::path& save, const std::string&) { EXPECT_TRUE(fs::is_directory(save)); }},
+    {"Folder", [](const fs::path&, const fs::path& save) { fs::create_directory(save); },
+     "is a folder, not a file", 0,
+     [](const fs::path&, const fs::path& save, const std::string&) { EXPECT_TRUE(fs::is_directory(save)); }},
     {"Fifo", [](const fs::path&, const fs::path& save) { ASSERT_EQ(mkfifo(save.c_str(), 0666), 0); },
      "is a FIFO, not a file", 0,
      [](const fs::path&, const fs::path& save, const std::string&) {
@@ -304,9 +309,10 @@ TEST(LockedSaveStart, IsReadAndPlayedFromMemoryWhileTheLockLasts) {
   WriteSave(save);
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(save.c_str(), &holder), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET type = type;",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET type = type;",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   GameLaunch launch;
   launch.save = save;
   launch.script = kPlay;

@@ -51,7 +51,8 @@ bool CanRunUnprivileged() {
   if (geteuid() != 0) return true;
   TempFolder probe("probe");
   fs::permissions(probe.path(), fs::perms::all);
-  const pid_t pid = Spawn(Unprivileged({"test", "-x", GameBinary()}), probe.path() / "out", probe.path() / "err");
+  const pid_t pid =
+      Spawn(Unprivileged({"test", "-x", GameBinary()}), probe.path() / "out", probe.path() / "err");
   int status = 0;
   return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -59,8 +60,9 @@ bool CanRunUnprivileged() {
 pid_t StartGame(const GameLaunch& launch, const fs::path& workDir) {
   const fs::path script = workDir / "script.txt";
   WriteFile(script, launch.script);
-  std::vector<std::string> command = {GameBinary(), "--headless", "--save", launch.save.string(), "--seed", "7",
-                                      "--clock", "2024-03-04T09:00:00", "--script", script.string()};
+  std::vector<std::string> command = {
+      GameBinary(), "--headless",          "--save",   launch.save.string(), "--seed", "7",
+      "--clock",    "2024-03-04T09:00:00", "--script", script.string()};
   command.insert(command.end(), launch.extraArgs.begin(), launch.extraArgs.end());
   if (launch.unprivileged) {
     // The ordinary user writes its output where it may.

@@ -26,10 +26,18 @@ std::string RandomPlay(std::mt19937& random) {
   for (int block = 1; block <= 20000; ++block) {
     for (int mark = 0; mark < kMarks; ++mark) script << "set mark_" << mark << " int " << block << '\n';
     switch (random() % 4) {
-      case 0: script << "frames " << 1 + random() % 5 << '\n'; break;
-      case 1: script << "wait " << (random() % 30) / 10.0 << '\n'; break;
-      case 2: script << "scene " << 1 + random() % 5 << "\nframes 1\n"; break;
-      default: script << "clock +" << random() % 7200 << "\nframes 1\n"; break;
+      case 0:
+        script << "frames " << 1 + random() % 5 << '\n';
+        break;
+      case 1:
+        script << "wait " << (random() % 30) / 10.0 << '\n';
+        break;
+      case 2:
+        script << "scene " << 1 + random() % 5 << "\nframes 1\n";
+        break;
+      default:
+        script << "clock +" << random() % 7200 << "\nframes 1\n";
+        break;
     }
   }
   return script.str();
@@ -67,10 +75,11 @@ Found ReadSave(const fs::path& save) {
 TEST(KilledGame, LeavesAWholeSaveWithItsLastFrameThatTheNextStartLoads) {
   const long runs = EnvNumber("BUDNI_KILL_RUNS", 40);
   const auto seed = static_cast<unsigned>(EnvNumber("BUDNI_KILL_SEED", std::random_device{}()));
-  std::cout << "kill -9 runs: " << runs << ", seed " << seed << " (replay with BUDNI_KILL_SEED=" << seed << ")\n";
+  std::cout << "kill -9 runs: " << runs << ", seed " << seed << " (replay with BUDNI_KILL_SEED=" << seed
+            << ")\n";
   std::mt19937 random(seed);
-  const char* playerKeys[] = {"years", "lif", "ea", "day", "mon", "skill", "dia", "max_life", "max_eat",
-                              "daily_skill", "daily_money", "daily_diamonds"};
+  const char* playerKeys[] = {"years", "lif",      "ea",      "day",         "mon",         "skill",
+                              "dia",   "max_life", "max_eat", "daily_skill", "daily_money", "daily_diamonds"};
   int committed = 0;
   for (long run = 0; run < runs; ++run) {
     SCOPED_TRACE("run " + std::to_string(run) + " of seed " + std::to_string(seed));
@@ -108,7 +117,8 @@ TEST(KilledGame, LeavesAWholeSaveWithItsLastFrameThatTheNextStartLoads) {
     // The next start finds the same frame and plays on.
     std::ostringstream check;
     for (int mark = 0; mark < kMarks; ++mark)
-      check << "expect mark_" << mark << ' ' << (first == found.values.end() ? "(missing)" : first->second) << '\n';
+      check << "expect mark_" << mark << ' ' << (first == found.values.end() ? "(missing)" : first->second)
+            << '\n';
     check << "start\nscene Simulation\nframes 30\nscene City\nframes 30\nquit\n";
     launch.script = check.str();
     fs::create_directories(work.path() / "check");

@@ -94,8 +94,8 @@ class Player {
 TEST(Soak, AYearOfRandomTapsOverEverythingOnScreenInEveryScene) {
   const long years = EnvNumber("BUDNI_SOAK_YEARS", 1);
   const auto seed = static_cast<uint32_t>(EnvNumber("BUDNI_SOAK_SEED", std::random_device{}()));
-  std::cout << "soak: " << years << " in-game year(s), seed " << seed << " (replay with BUDNI_SOAK_SEED=" << seed
-            << ")\n";
+  std::cout << "soak: " << years << " in-game year(s), seed " << seed
+            << " (replay with BUDNI_SOAK_SEED=" << seed << ")\n";
   std::mt19937 random(seed);
   TempFolder work("soak");
   Player player(work.path() / "budni" / "save.db", seed);

@@ -85,8 +85,8 @@ TEST(quality_menu, StoredLevelOutsideTheSixReadsAsTheNearest) {
     int stored, level;
     const char* name;
   };
-  const Case cases[] = {{0, 1, "Очень низкое"},  {-3, 1, "Очень низкое"}, {INT_MIN, 1, "Очень низкое"},
-                        {7, 6, "Божественное"}, {42, 6, "Божественное"},  {INT_MAX, 6, "Божественное"}};
+  const Case cases[] = {{0, 1, "Очень низкое"}, {-3, 1, "Очень низкое"}, {INT_MIN, 1, "Очень низкое"},
+                        {7, 6, "Божественное"}, {42, 6, "Божественное"}, {INT_MAX, 6, "Божественное"}};
   for (bool isSlider : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(c.stored) + (isSlider ? " slider" : " button"));
