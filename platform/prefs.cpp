@@ -147,13 +147,11 @@ bool PrefStore::HasKey(const std::string& key) const { return values_.count(key)
 
 void PrefStore::DeleteAll() {
   values_.clear();
-  reported_.clear();
   pending_.writes.clear();
   pending_.clearFirst = true;
 }
 
 void PrefStore::Write(const std::string& key, PrefValue value) {
-  reported_.erase(key);  // a new value outside its rule is logged again
   values_[key] = value;
   pending_.writes[key] = std::move(value);
 }

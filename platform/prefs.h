@@ -79,8 +79,9 @@ class PrefStore {
   explicit PrefStore(std::unique_ptr<PrefBackend> backend = std::make_unique<MemoryPrefBackend>());
 
   // A missing key, or one stored with another type, reads as the default: the one given, else the
-  // key's rule's, else 0, 0.0 or "". A key with a rule reads within it (see PrefRule), and the first
-  // read of each value outside it is logged.
+  // key's rule's, else 0, 0.0 or "". A key with a rule reads within it (see PrefRule); the first read
+  // outside it is logged, once a run for each key, so a component that keeps writing such a value does
+  // not fill the log.
   int32_t GetInt(const std::string& key) const;
   int32_t GetInt(const std::string& key, int32_t def) const;
   float GetFloat(const std::string& key) const;
@@ -113,7 +114,7 @@ class PrefStore {
   std::map<std::string, PrefValue> values_;
   PrefChanges pending_;
   PrefRules rules_;
-  mutable std::set<std::string> reported_;  // keys whose stored value was logged as outside its rule
+  mutable std::set<std::string> reported_;  // keys logged as holding a value outside their rule
   bool commitFailedLogged_ = false;
 };
 

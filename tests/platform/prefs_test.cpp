@@ -215,19 +215,18 @@ TEST_F(MemoryStore, RuleDefaultsServeMissingKeysAndAGivenDefaultWins) {
   EXPECT_EQ(store.GetInt("qua_number", 5), 6) << "a value outside is still clamped";
 }
 
-TEST_F(MemoryStore, EachNewValueOutsideItsRuleIsLoggedAgain) {
+TEST_F(MemoryStore, AKeyOutsideItsRuleIsLoggedOnceARun) {
   PrefStore store = Open();
   store.Rules() = SampleRules();
-  store.SetInt("qua_number", 0);
-  store.GetInt("qua_number");
-  store.GetInt("qua_number");
-  store.SetInt("qua_number", 3);
-  store.GetInt("qua_number");
-  store.SetInt("qua_number", 70);
-  store.GetInt("qua_number");
-  ASSERT_EQ(log.Lines().size(), 2u);
+  // A component that keeps writing a value outside, frame after frame, leaves one line.
+  for (int frame = 0; frame < 100; ++frame) {
+    store.SetInt("qua_number", -frame);
+    EXPECT_EQ(store.GetInt("qua_number"), 1);
+    store.SetFloat("msToWait", static_cast<float>(frame));  // within its rule
+    store.GetFloat("msToWait");
+  }
+  ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_TRUE(log.Contains("qua_number holds 0, outside 1 to 6; read as 1"));
-  EXPECT_TRUE(log.Contains("qua_number holds 70, outside 1 to 6; read as 6"));
 }
 
 }  // namespace
