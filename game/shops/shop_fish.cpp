@@ -1,7 +1,5 @@
 #include "game/shops/shop_fish.h"
 
-#include <algorithm>
-
 #include "game/story/story_tasks.h"
 #include "platform/render.h"
 
