@@ -15,6 +15,7 @@ void BuildMenu(Scene& scene) {
   source->clip = MakeClip("music_menu", 60);
   source->loop = true;
   source->playOnAwake = true;
+  AddTapAnswer(scene, world);
 
   GameObject* canvas = CanvasRoot(scene, "Canvas");
   Panel(scene, canvas, "Background", {0, 0, kReferenceWidth, kReferenceHeight}, palette::kBackground);
@@ -45,7 +46,10 @@ void BuildMenu(Scene& scene) {
                           palette::kTextLight)->gameObject();
   menu->Off_audio = &Label(scene, soundButton, "Off_audio", {0, 0, 400, 72}, "Звук: выключен", 24,
                            TextAnchor::MiddleCenter, palette::kTextLight)->gameObject();
-  MakeButton(scene, settings, "OnOf_liht", {0, 90, 400, 72}, "Свет", [menu] { menu->OnOf_liht(); });
+  Button* lightSwitch =
+      MakeButton(scene, settings, "OnOf_liht", {0, 90, 400, 72}, "Свет", [menu] { menu->OnOf_liht(); });
+  SwitchCaption(lightSwitch->gameObject().transform.Find("Text")->gameObject().GetComponent<Text>(), "Свет",
+                [light] { return light->activeSelf(); });
   GameObject* authors = Panel(scene, canvas, "Autors_panel", {340, 150, 600, 380});
   menu->Autors_panel = authors;
   MakeButton(scene, settings, "ShowAuthors", {0, 180, 400, 72}, "Авторы", [authors] { authors->SetActive(true); });

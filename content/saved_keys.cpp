@@ -30,9 +30,11 @@ PrefRule Count() {
 PrefRule Index() {
   return Int(-1, kMost);
 }
-// An instant in ticks; one that cannot be read reads as the earliest, so whatever waits on it is over.
+// An instant in ticks; one that cannot be read, or lies off the calendar, reads as the earliest, so
+// whatever waits on it is over. Held at the calendar's end instead, a last reward would read as still
+// to come and no daily reward would ever pay again.
 PrefRule Instant() {
-  return {PrefRule::Kind::Number, 0, static_cast<int64_t>(kLatestTicks), true, std::string("0")};
+  return {PrefRule::Kind::Number, 0, static_cast<int64_t>(kLatestTicks), false, std::string("0")};
 }
 }  // namespace
 
@@ -43,13 +45,13 @@ void AddSavedKeys(PrefRules& rules) {
   rules.Add("dia", Count());
   rules.Add("lif", Int(-1, kMost));  // −1 is kept while the player is at 0 health
   rules.Add("ea", Count());
-  rules.Add("smi", Int(0, kFullMood));
+  rules.Add("smi", Int(0, kFullMood, kFullMood));  // a save from before the mood was kept: full
   for (const char* key :
        {"day", "years", "skill", "max_life", "max_eat", "daily_money", "daily_diamonds", "daily_skill"})
     rules.Add(key, Count());
 
   // Day cycle and upgrades
-  for (const char* key : {"isSleep", "Pelmeshki", "Podushka"}) rules.Add(key, Flag());
+  for (const char* key : {"isSleep", "isDoubled", "Pelmeshki", "Podushka"}) rules.Add(key, Flag());
 
   // Scenes, settings and the home
   rules.Add("scene_number", {PrefRule::Kind::Text, 0, 0, false, std::string("Simulation")});

@@ -16,12 +16,13 @@ void BuildSimulation(Scene& scene) {
   AddHomeLife(kit);
   AddStoryTasks(kit);
   AddHomeSettings(kit);
-  AddHomeTutorial(kit);
   AddAquarium(kit);
   AddDelivery(kit);
   AddHomeRoom(kit);
   AddRewardsHome(kit);
   AddPhoneApps(kit);
+  AddHomeTutorial(kit);
+  AddHomeQueue(kit);
 }
 
 void BuildCity(Scene& scene) {

@@ -48,8 +48,14 @@ void AddShopShift(SceneKit& kit) {
   GameObject* start = Panel(scene, kit.overlay, "panelStart", {390, 170, 500, 320});
   shift->panelStart = start;
   Label(scene, start, "Title", {20, 16, 460, 50}, "Смена в магазине", 32);
-  Label(scene, start, "Text", {20, 76, 460, 130},
+  Label(scene, start, "Text", {20, 70, 460, 70},
         "Разложи товар по порядку — собери пятнашки. Чем меньше ходов, тем больше заплатят.", 22);
+  // The shift's price and pay, before it starts.
+  Label(scene, start, "Terms", {20, 144, 460, 76},
+        "Смена стоит: еда −" + std::to_string(ShopJob::kEatCost) + ", здоровье −" +
+            std::to_string(ShopJob::kLifeCost) + ".\nПлата: " + std::to_string(shift->basis) + " + (" +
+            std::to_string(ShopJob::kMoveAllowance) + " − ходы) монет и столько же опыта.",
+        19, TextAnchor::MiddleCenter, {0.3f, 0.3f, 0.38f, 1});
   MakeButton(scene, start, "SetGame", {110, 226, 280, 68}, "Начать смену", [shift] { shift->SetGame(); });
   start->SetActive(false);
 

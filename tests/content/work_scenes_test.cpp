@@ -28,7 +28,7 @@ TEST(HomeTasks, ListOpensFromTheBottomBarWithTheFirstOpenTasks) {
   ASSERT_TRUE(Shown(world, "Overlay/daily"));
   auto* tasks = world.scene().FindObjectOfType<StoryTasks>();
   ASSERT_NE(tasks, nullptr);
-  EXPECT_EQ(tasks->Tasks.size(), 8u);
+  EXPECT_EQ(tasks->Tasks.size(), 9u);
   for (int row = 0; row < 4; ++row) {
     const std::string path = "Overlay/daily/Task(" + std::to_string(row) + ")";
     EXPECT_TRUE(Shown(world, path));
@@ -53,11 +53,11 @@ TEST(HomeTasks, BoughtLaptopStandsAtHomeAndItsTaskPays) {
   EXPECT_TRUE(Shown(world, "World/Room/Laptop"));
   EXPECT_EQ(world.prefs().GetInt("isDoneTasknotebook"), 1);
   world.Tap("Canvas/NavBar/OpenDaily");
-  // Rows: dostavisimo, TV, notebook, …
-  GameObject* take = world.scene().Find("Overlay/daily/Task(2)/GetReward(2)");
+  // Rows: mask, dostavisimo, TV, notebook, …
+  GameObject* take = world.scene().Find("Overlay/daily/Task(3)/GetReward(3)");
   ASSERT_TRUE(take->GetComponent<Button>()->interactable);
   const int money = world.prefs().GetInt("mon");
-  world.Tap("Overlay/daily/Task(2)/GetReward(2)");
+  world.Tap("Overlay/daily/Task(3)/GetReward(3)");
   EXPECT_EQ(world.prefs().GetInt("mon"), money + 500);
   EXPECT_EQ(world.prefs().GetInt("isRewardTasknotebook"), 1);
 }

@@ -14,6 +14,7 @@
 
 #include "app/driver.h"
 #include "app/game_setup.h"
+#include "tests/support/dump_ui.h"
 
 namespace fs = std::filesystem;
 
@@ -94,21 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream out, err;
   HeadlessDriver driver(*runtime, out);
   driver.Run(ParseScript("start"), err);
-  // Ten seconds in each scene, with a tap on each of the first controls it offers.
+  // Ten seconds in each scene, with a tap on each of the first things it offers.
   for (const char* scene : {"Simulation", "City", "Street", "Shop", "ShopJob", "Menu"}) {
     if (runtime->quitRequested()) break;
     driver.Run(ParseScript(std::string("scene ") + scene), err);
     out.str("");
     driver.Run(ParseScript("dump-ui"), err);
-    std::istringstream lines(out.str());
-    std::string line;
-    for (int taps = 0; taps < 6 && std::getline(lines, line);) {
-      if (!line.ends_with("\tinteractable")) continue;
-      std::string path = line.substr(0, line.find('\t'));
-      if (path.find('"') != std::string::npos) continue;
-      driver.Run(ParseScript("tap \"" + path + "\"\nframes 10"), err);
-      ++taps;
-    }
+    const std::vector<std::string> paths = TappablePaths(out.str());
+    for (size_t i = 0; i < paths.size() && i < 6; ++i)
+      driver.Run(ParseScript(TapLine(paths[i]) + "\nframes 10"), err);
     driver.Run(ParseScript("wait 10"), err);
   }
   return 0;

@@ -1,4 +1,4 @@
-// A soak: at least an in-game year of random taps over everything the driver's dump-ui lists, in
+// A soak: at least an in-game year of random taps over everything the driver's dump-ui offers, in
 // every scene, with adverts answered at random and the clock jumping. Run under the sanitizers by
 // the test command, it finds memory faults and undefined behaviour that only long play reaches.
 #include <gtest/gtest.h>
@@ -11,31 +11,11 @@
 #include "app/driver.h"
 #include "app/game_setup.h"
 #include "tests/reliability/game_process.h"
+#include "tests/support/dump_ui.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Quoted(const std::string& word) {
-  std::string quoted = "\"";
-  for (char c : word) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c == '\n' ? ' ' : c;
-  }
-  return quoted + '"';
-}
-
-// The controls dump-ui lists as ready for a tap: "path<TAB>label<TAB>interactable".
-std::vector<std::string> Tappable(const std::string& dump) {
-  std::vector<std::string> paths;
-  std::istringstream lines(dump);
-  std::string line;
-  while (std::getline(lines, line)) {
-    const size_t tab = line.find('\t');
-    if (tab != std::string::npos && line.ends_with("\tinteractable")) paths.push_back(line.substr(0, tab));
-  }
-  return paths;
-}
 
 // The player's age in days: a birthday moves days into a year, a day lived adds one.
 long AgeInDays(const PrefStore& store) {
@@ -108,11 +88,11 @@ TEST(Soak, AYearOfRandomTapsOverEverythingOnScreenInEveryScene) {
     const unsigned roll = random() % 100;
     if (roll < 86) {
       player.Play("dump-ui");
-      const auto paths = Tappable(player.Output());
+      const auto paths = TappablePaths(player.Output());
       if (paths.empty()) {
         player.Play("frames 1");
       } else {
-        player.Play("tap " + Quoted(paths[random() % paths.size()]));
+        player.Play(TapLine(paths[random() % paths.size()]));
         ++taps;
       }
     } else if (roll < 90) {
