@@ -12,17 +12,39 @@ bool PointerTarget::Reaches(const GameObject& thing) const {
   return false;
 }
 
-PointerTarget TargetAt(Runtime& runtime, SDL_FPoint p) {
+namespace {
+// What the hit test reads of a frame, taken once where many points of the same frame are tried (the
+// driver looks for where a thing can be pressed, or whether a label shows).
+struct FrameView {
+  Scene* scene = nullptr;
+  bool advertShowing = false;
+  LocalAdService* ads = nullptr;
+  std::vector<Dropdown*> drops;
+  std::vector<GameObject*> order;  // UI back to front
+  Camera* camera = nullptr;
+};
+
+FrameView ViewOf(Runtime& runtime) {
+  FrameView view;
+  view.ads = LocalAds(runtime);
+  view.advertShowing = view.ads && view.ads->overlay().showing;
+  view.scene = runtime.activeScene();
+  if (!view.scene) return view;
+  view.drops = view.scene->FindObjectsOfType<Dropdown>();
+  view.order = UiDrawOrder(*view.scene);
+  view.camera = Camera::Main(*view.scene);
+  return view;
+}
+
+PointerTarget TargetIn(const FrameView& view, SDL_FPoint p) {
   PointerTarget target;
-  if (LocalAdService* ads = LocalAds(runtime);
-      ads && (ads->overlay().showing || Inside(AdvertBannerRect(*ads), p))) {
+  if (view.advertShowing || (view.ads && Inside(AdvertBannerRect(*view.ads), p))) {
     target.kind = PointerTarget::Kind::Advert;
     return target;
   }
-  Scene* scene = runtime.activeScene();
-  if (!scene) return target;
+  if (!view.scene) return target;
   // An open list takes the next press: a row picks, anywhere else closes it.
-  for (Dropdown* drop : scene->FindObjectsOfType<Dropdown>()) {
+  for (Dropdown* drop : view.drops) {
     if (!drop->expanded) continue;
     int option = DropdownOptionAt(*drop, p);
     if (target.kind == PointerTarget::Kind::OpenList && option < 0) continue;
@@ -31,18 +53,23 @@ PointerTarget TargetAt(Runtime& runtime, SDL_FPoint p) {
   }
   if (target.kind == PointerTarget::Kind::OpenList) return target;
   Vector2 at = ToCanvas(p);
-  if (GameObject* ui = UiUnderPoint(*scene, at)) {
+  if (GameObject* ui = UiUnderPoint(view.order, at)) {
     target.kind = PointerTarget::Kind::Ui;
     target.object = ui;
-    target.control = HitTestUi(*scene, at);
+    target.control = ControlTaking(ui);
     return target;
   }
-  if (Camera* camera = Camera::Main(*scene))
-    if (auto hit = PhysicsRaycast(*scene, camera->ScreenPointToRay(at))) {
+  if (view.camera)
+    if (auto hit = PhysicsRaycast(*view.scene, view.camera->ScreenPointToRay(at))) {
       target.kind = PointerTarget::Kind::World;
       target.object = &hit->collider->gameObject();
     }
   return target;
+}
+}  // namespace
+
+PointerTarget TargetAt(Runtime& runtime, SDL_FPoint p) {
+  return TargetIn(ViewOf(runtime), p);
 }
 
 std::string DescribeTarget(const PointerTarget& target) {
@@ -128,10 +155,11 @@ std::vector<SDL_FPoint> PressPoints(SDL_FRect r) {
 std::optional<SDL_FPoint> ReachablePoint(Runtime& runtime, const GameObject& thing, PointerTarget* cover) {
   std::optional<SDL_FRect> rect = DrawnRect(runtime, thing);
   if (!rect) return std::nullopt;
+  const FrameView view = ViewOf(runtime);
   std::vector<SDL_FPoint> points = PressPoints(*rect);
   for (SDL_FPoint p : points)
-    if (TargetAt(runtime, p).Reaches(thing)) return p;
-  if (cover) *cover = TargetAt(runtime, points.front());
+    if (TargetIn(view, p).Reaches(thing)) return p;
+  if (cover) *cover = TargetIn(view, points.front());
   return std::nullopt;
 }
 
@@ -144,30 +172,32 @@ bool Within(const GameObject& obj, const GameObject& root) {
 
 // What lies drawn over the UI object at a point: the advert, an open list's rows, or UI drawn after it
 // that takes the pointer there; nothing when the object shows.
-std::optional<PointerTarget> DrawnOver(Runtime& runtime, GameObject& ui,
-                                       const std::vector<GameObject*>& order, SDL_FPoint p) {
-  PointerTarget over = TargetAt(runtime, p);
+std::optional<PointerTarget> DrawnOver(const FrameView& view, GameObject& ui, SDL_FPoint p) {
+  PointerTarget over = TargetIn(view, p);
   if (over.kind == PointerTarget::Kind::Advert) return over;
-  Scene& scene = *runtime.activeScene();
-  for (Dropdown* drop : scene.FindObjectsOfType<Dropdown>())
+  for (Dropdown* drop : view.drops)
     if (drop->expanded && Inside(DropdownListRect(*drop), p) && !Within(ui, drop->gameObject()))
       return PointerTarget{PointerTarget::Kind::OpenList, &drop->gameObject(), nullptr,
                            DropdownOptionAt(*drop, p)};
-  GameObject* top = UiUnderPoint(scene, ToCanvas(p));
+  // The topmost UI there: what the press found, unless an open list took the press before the UI was asked.
+  GameObject* top = over.kind == PointerTarget::Kind::OpenList ? UiUnderPoint(view.order, ToCanvas(p))
+                    : over.kind == PointerTarget::Kind::Ui     ? over.object
+                                                               : nullptr;
   if (!top || Within(*top, ui) || Within(ui, *top)) return std::nullopt;
+  const auto& order = view.order;
   auto at = [&](const GameObject* obj) { return std::find(order.begin(), order.end(), obj) - order.begin(); };
   if (at(top) < at(&ui)) return std::nullopt;
-  return PointerTarget{PointerTarget::Kind::Ui, top, HitTestUi(scene, ToCanvas(p)), -1};
+  return PointerTarget{PointerTarget::Kind::Ui, top, ControlTaking(top), -1};
 }
 }  // namespace
 
 std::optional<SDL_FPoint> ShownPoint(Runtime& runtime, GameObject& ui, PointerTarget* cover) {
   std::optional<SDL_FRect> rect = DrawnRect(runtime, ui);
   if (!rect) return std::nullopt;
-  std::vector<GameObject*> order = UiDrawOrder(*runtime.activeScene());
+  const FrameView view = ViewOf(runtime);
   std::vector<SDL_FPoint> points = PressPoints(*rect);
   for (SDL_FPoint p : points)
-    if (!DrawnOver(runtime, ui, order, p)) return p;
-  if (cover) *cover = *DrawnOver(runtime, ui, order, points.front());
+    if (!DrawnOver(view, ui, p)) return p;
+  if (cover) *cover = *DrawnOver(view, ui, points.front());
   return std::nullopt;
 }

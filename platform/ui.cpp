@@ -209,7 +209,10 @@ bool IsUiVisible(const GameObject& object) {
 }
 
 GameObject* UiUnderPoint(Scene& scene, Vector2 point) {
-  auto order = UiDrawOrder(scene);
+  return UiUnderPoint(UiDrawOrder(scene), point);
+}
+
+GameObject* UiUnderPoint(const std::vector<GameObject*>& order, Vector2 point) {
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject* obj = *it;
     auto* rt = obj->GetComponent<RectTransform>();
@@ -225,7 +228,10 @@ GameObject* UiUnderPoint(Scene& scene, Vector2 point) {
 }
 
 Selectable* HitTestUi(Scene& scene, Vector2 point) {
-  GameObject* obj = UiUnderPoint(scene, point);
+  return ControlTaking(UiUnderPoint(scene, point));
+}
+
+Selectable* ControlTaking(GameObject* obj) {
   // The topmost thing under the pointer takes the tap; a panel shields what lies beneath it.
   for (Transform* t = obj ? &obj->transform : nullptr; t; t = t->parent()) {
     if (auto* s = t->gameObject().GetComponent<Selectable>())

@@ -176,6 +176,11 @@ Selectable* HitTestUi(Scene& scene, Vector2 canvasPoint);
 // Topmost UI object that takes pointer input at a canvas point (a raycast target or a control), or null;
 // a tap there does not reach the world behind the UI.
 GameObject* UiUnderPoint(Scene& scene, Vector2 canvasPoint);
+// The same within a draw order taken once (UiDrawOrder), for many points of one unchanged frame.
+GameObject* UiUnderPoint(const std::vector<GameObject*>& drawOrder, Vector2 canvasPoint);
+// The control a press on `top` (what UiUnderPoint found) goes to: the nearest control at or above it,
+// when it takes presses; null for a bare panel, or for no UI at all.
+Selectable* ControlTaking(GameObject* top);
 // The rectangle the scroll views around the object let it show in; false when no scroll view clips it.
 bool UiClipRect(const GameObject& object, Rect& clip);
 // Canvas order used for drawing and hit tests: every visible UI object, back to front.
