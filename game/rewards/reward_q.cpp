@@ -49,11 +49,14 @@ void RewardQ::Start() {
 }
 
 bool RewardQ::isReady() const {
+  return MsToNext() <= 0;
+}
+
+double RewardQ::MsToNext() const {
   const uint64_t now = runtime().clock().Ticks();
   // A clock set back before the last reward pays nothing: moving the date to and fro earns no reward.
-  if (now < lastOpen) return false;
-  float elapsed = ElapsedMilliseconds(now, lastOpen);
-  return (msToWait - elapsed) / 1000.0f <= 0;
+  if (now < lastOpen) return static_cast<double>((lastOpen - now) / kTicksPerMillisecond) + msToWait;
+  return msToWait - ElapsedMilliseconds(now, lastOpen);
 }
 
 void RewardQ::rew() {
