@@ -12,39 +12,25 @@ bool PointerTarget::Reaches(const GameObject& thing) const {
   return false;
 }
 
-namespace {
-// What the hit test reads of a frame, taken once where many points of the same frame are tried (the
-// driver looks for where a thing can be pressed, or whether a label shows).
-struct FrameView {
-  Scene* scene = nullptr;
-  bool advertShowing = false;
-  LocalAdService* ads = nullptr;
-  std::vector<Dropdown*> drops;
-  std::vector<GameObject*> order;  // UI back to front
-  Camera* camera = nullptr;
-};
-
-FrameView ViewOf(Runtime& runtime) {
-  FrameView view;
-  view.ads = LocalAds(runtime);
-  view.advertShowing = view.ads && view.ads->overlay().showing;
-  view.scene = runtime.activeScene();
-  if (!view.scene) return view;
-  view.drops = view.scene->FindObjectsOfType<Dropdown>();
-  view.order = UiDrawOrder(*view.scene);
-  view.camera = Camera::Main(*view.scene);
-  return view;
+ScreenView::ScreenView(Runtime& runtime) : runtime_(runtime) {
+  ads_ = LocalAds(runtime);
+  advertShowing_ = ads_ && ads_->overlay().showing;
+  scene_ = runtime.activeScene();
+  if (!scene_) return;
+  drops_ = scene_->FindObjectsOfType<Dropdown>();
+  ui_ = UiLayoutOf(*scene_);
+  camera_ = Camera::Main(*scene_);
 }
 
-PointerTarget TargetIn(const FrameView& view, SDL_FPoint p) {
+PointerTarget ScreenView::TargetAt(SDL_FPoint p) const {
   PointerTarget target;
-  if (view.advertShowing || (view.ads && Inside(AdvertBannerRect(*view.ads), p))) {
+  if (advertShowing_ || (ads_ && Inside(AdvertBannerRect(*ads_), p))) {
     target.kind = PointerTarget::Kind::Advert;
     return target;
   }
-  if (!view.scene) return target;
+  if (!scene_) return target;
   // An open list takes the next press: a row picks, anywhere else closes it.
-  for (Dropdown* drop : view.drops) {
+  for (Dropdown* drop : drops_) {
     if (!drop->expanded) continue;
     int option = DropdownOptionAt(*drop, p);
     if (target.kind == PointerTarget::Kind::OpenList && option < 0) continue;
@@ -53,23 +39,22 @@ PointerTarget TargetIn(const FrameView& view, SDL_FPoint p) {
   }
   if (target.kind == PointerTarget::Kind::OpenList) return target;
   Vector2 at = ToCanvas(p);
-  if (GameObject* ui = UiUnderPoint(view.order, at)) {
+  if (GameObject* ui = UiUnderPoint(ui_, at)) {
     target.kind = PointerTarget::Kind::Ui;
     target.object = ui;
     target.control = ControlTaking(ui);
     return target;
   }
-  if (view.camera)
-    if (auto hit = PhysicsRaycast(*view.scene, view.camera->ScreenPointToRay(at))) {
+  if (camera_)
+    if (auto hit = PhysicsRaycast(*scene_, camera_->ScreenPointToRay(at))) {
       target.kind = PointerTarget::Kind::World;
       target.object = &hit->collider->gameObject();
     }
   return target;
 }
-}  // namespace
 
 PointerTarget TargetAt(Runtime& runtime, SDL_FPoint p) {
-  return TargetIn(ViewOf(runtime), p);
+  return ScreenView(runtime).TargetAt(p);
 }
 
 std::string DescribeTarget(const PointerTarget& target) {
@@ -152,15 +137,18 @@ std::vector<SDL_FPoint> PressPoints(SDL_FRect r) {
   return points;
 }
 
-std::optional<SDL_FPoint> ReachablePoint(Runtime& runtime, const GameObject& thing, PointerTarget* cover) {
-  std::optional<SDL_FRect> rect = DrawnRect(runtime, thing);
+std::optional<SDL_FPoint> ScreenView::ReachablePoint(const GameObject& thing, PointerTarget* cover) const {
+  std::optional<SDL_FRect> rect = DrawnRect(runtime_, thing);
   if (!rect) return std::nullopt;
-  const FrameView view = ViewOf(runtime);
   std::vector<SDL_FPoint> points = PressPoints(*rect);
   for (SDL_FPoint p : points)
-    if (TargetIn(view, p).Reaches(thing)) return p;
-  if (cover) *cover = TargetIn(view, points.front());
+    if (TargetAt(p).Reaches(thing)) return p;
+  if (cover) *cover = TargetAt(points.front());
   return std::nullopt;
+}
+
+std::optional<SDL_FPoint> ReachablePoint(Runtime& runtime, const GameObject& thing, PointerTarget* cover) {
+  return ScreenView(runtime).ReachablePoint(thing, cover);
 }
 
 namespace {
@@ -169,35 +157,38 @@ bool Within(const GameObject& obj, const GameObject& root) {
     if (&t->gameObject() == &root) return true;
   return false;
 }
+}  // namespace
 
 // What lies drawn over the UI object at a point: the advert, an open list's rows, or UI drawn after it
 // that takes the pointer there; nothing when the object shows.
-std::optional<PointerTarget> DrawnOver(const FrameView& view, GameObject& ui, SDL_FPoint p) {
-  PointerTarget over = TargetIn(view, p);
+std::optional<PointerTarget> ScreenView::DrawnOver(GameObject& ui, SDL_FPoint p) const {
+  PointerTarget over = TargetAt(p);
   if (over.kind == PointerTarget::Kind::Advert) return over;
-  for (Dropdown* drop : view.drops)
+  for (Dropdown* drop : drops_)
     if (drop->expanded && Inside(DropdownListRect(*drop), p) && !Within(ui, drop->gameObject()))
       return PointerTarget{PointerTarget::Kind::OpenList, &drop->gameObject(), nullptr,
                            DropdownOptionAt(*drop, p)};
   // The topmost UI there: what the press found, unless an open list took the press before the UI was asked.
-  GameObject* top = over.kind == PointerTarget::Kind::OpenList ? UiUnderPoint(view.order, ToCanvas(p))
+  GameObject* top = over.kind == PointerTarget::Kind::OpenList ? UiUnderPoint(ui_, ToCanvas(p))
                     : over.kind == PointerTarget::Kind::Ui     ? over.object
                                                                : nullptr;
   if (!top || Within(*top, ui) || Within(ui, *top)) return std::nullopt;
-  const auto& order = view.order;
+  const auto& order = ui_.order;
   auto at = [&](const GameObject* obj) { return std::find(order.begin(), order.end(), obj) - order.begin(); };
   if (at(top) < at(&ui)) return std::nullopt;
   return PointerTarget{PointerTarget::Kind::Ui, top, ControlTaking(top), -1};
 }
-}  // namespace
 
-std::optional<SDL_FPoint> ShownPoint(Runtime& runtime, GameObject& ui, PointerTarget* cover) {
-  std::optional<SDL_FRect> rect = DrawnRect(runtime, ui);
+std::optional<SDL_FPoint> ScreenView::ShownPoint(GameObject& ui, PointerTarget* cover) const {
+  std::optional<SDL_FRect> rect = DrawnRect(runtime_, ui);
   if (!rect) return std::nullopt;
-  const FrameView view = ViewOf(runtime);
   std::vector<SDL_FPoint> points = PressPoints(*rect);
   for (SDL_FPoint p : points)
-    if (!DrawnOver(view, ui, p)) return p;
-  if (cover) *cover = *DrawnOver(view, ui, points.front());
+    if (!DrawnOver(ui, p)) return p;
+  if (cover) *cover = *DrawnOver(ui, points.front());
   return std::nullopt;
+}
+
+std::optional<SDL_FPoint> ShownPoint(Runtime& runtime, GameObject& ui, PointerTarget* cover) {
+  return ScreenView(runtime).ShownPoint(ui, cover);
 }

@@ -208,15 +208,24 @@ bool IsUiVisible(const GameObject& object) {
          r.y + r.height > clip.y;
 }
 
-GameObject* UiUnderPoint(Scene& scene, Vector2 point) {
-  return UiUnderPoint(UiDrawOrder(scene), point);
+UiLayout UiLayoutOf(Scene& scene) {
+  UiLayout layout{UiDrawOrder(scene), {}};
+  layout.rects.reserve(layout.order.size());
+  for (GameObject* obj : layout.order) {
+    auto* rt = obj->GetComponent<RectTransform>();
+    layout.rects.push_back(rt ? std::optional<Rect>(rt->CanvasRect()) : std::nullopt);
+  }
+  return layout;
 }
 
-GameObject* UiUnderPoint(const std::vector<GameObject*>& order, Vector2 point) {
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    GameObject* obj = *it;
-    auto* rt = obj->GetComponent<RectTransform>();
-    if (!rt || !rt->CanvasRect().Contains(point)) continue;
+GameObject* UiUnderPoint(Scene& scene, Vector2 point) {
+  return UiUnderPoint(UiLayoutOf(scene), point);
+}
+
+GameObject* UiUnderPoint(const UiLayout& layout, Vector2 point) {
+  for (size_t i = layout.order.size(); i-- > 0;) {
+    GameObject* obj = layout.order[i];
+    if (!layout.rects[i] || !layout.rects[i]->Contains(point)) continue;
     Rect clip;
     if (UiClipRect(*obj, clip) && !clip.Contains(point)) continue;
     if (LeftView(*obj) || !GroupsOver(*obj).blocksRaycasts) continue;
