@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "content/content.h"
 #include "content/rewards_adverts.h"
@@ -107,14 +109,14 @@ void AddCalendar(SceneKit& kit) {
     if (!hero) return;
     const std::string next =
         kPrizes[reward->dayOfReward >= 0 && reward->dayOfReward < RewardQ::kDays ? reward->dayOfReward : 0];
-    const float elapsed = ElapsedMilliseconds(reward->runtime().clock().Ticks(),
-                                              ParseTicks(reward->Prefs().GetString("lastOpen")));
-    // In whole minutes, rounded up: a day away reads 24:00, the last minute 0:01.
-    const int left = static_cast<int>(std::ceil((reward->msToWait - elapsed) / 60000));
-    if (left <= 0) {
+    // In whole minutes, rounded up: a day away reads 24:00, the last minute 0:01; a clock set back
+    // years before the last reward counts every minute to it, as far as the hours can be written.
+    const double minutes = std::ceil(reward->MsToNext() / 60000);
+    if (minutes <= 0) {
       hero->Say("Следующий подарок — " + next + " — ждёт: он придёт, когда снова зайду домой.");
       return;
     }
+    const int left = static_cast<int>(std::min(minutes, double{std::numeric_limits<int>::max()}));
     auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
     hero->Say("Следующий подарок — " + next + " — через " + std::to_string(left / 60) + ":" + two(left % 60) +
               ".");

@@ -2,6 +2,7 @@
 // UI elements. Layout follows anchors within the parent rectangle in one reference resolution
 // (1280 × 720); y grows upward, as on the canvas.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,18 @@ Selectable* HitTestUi(Scene& scene, Vector2 canvasPoint);
 // Topmost UI object that takes pointer input at a canvas point (a raycast target or a control), or null;
 // a tap there does not reach the world behind the UI.
 GameObject* UiUnderPoint(Scene& scene, Vector2 canvasPoint);
+// The UI of one unchanged frame back to front (UiDrawOrder), each object with the rectangle it takes
+// on the canvas: the hit tests of many points of that frame read it instead of walking the scene.
+struct UiLayout {
+  std::vector<GameObject*> order;
+  std::vector<std::optional<Rect>> rects;  // none for an object without a RectTransform
+};
+UiLayout UiLayoutOf(Scene& scene);
+// UiUnderPoint within a layout taken once.
+GameObject* UiUnderPoint(const UiLayout& layout, Vector2 canvasPoint);
+// The control a press on `top` (what UiUnderPoint found) goes to: the nearest control at or above it,
+// when it takes presses; null for a bare panel, or for no UI at all.
+Selectable* ControlTaking(GameObject* top);
 // The rectangle the scroll views around the object let it show in; false when no scroll view clips it.
 bool UiClipRect(const GameObject& object, Rect& clip);
 // Canvas order used for drawing and hit tests: every visible UI object, back to front.

@@ -9,7 +9,7 @@ struct QualityLevel {
   const char* name;
   const char* remark;
 };
-constexpr std::array<QualityLevel, 6> kLevels{{
+constexpr std::array<QualityLevel, quality_menu::kLevelCount> kLevels{{
     {"Очень низкое", " (самое худшее что может быть)"},
     {"Низкое", " (я знаю твой телефон может лучше)"},
     {"Среднее", " (считаю этот вариант самым оптимальным)"},
@@ -38,7 +38,7 @@ bool quality_menu::Apply(int level) {
 
 void quality_menu::Start() {
   if (!Prefs().HasKey("qua_number")) Prefs().SetInt("qua_number", kDefaultLevel);
-  qua_number = Prefs().GetInt("qua_number", kDefaultLevel);
+  qua_number = Prefs().GetInt("qua_number");
   // Restoring the slider is not the player's choice: it must not store or add the remark.
   if (isSlider && qslider) qslider->SetValueWithoutNotify(static_cast<float>(qua_number - 1));
   Apply(qua_number);

@@ -225,6 +225,17 @@ TEST(HomeCalendar, TappedItTellsWhatComesNextAndWhen) {
   EXPECT_EQ(home.Said(), "Следующий подарок — 100 монет — ждёт: он придёт, когда снова зайду домой.");
 }
 
+TEST(HomeCalendar, AClockSetBackBeforeTheLastGiftCountsToItAndTheDayAfter) {
+  Scene_ home("Simulation");
+  const uint64_t given = home.world.clock().Ticks();
+  home.world.clock().Set(given - 3600 * kTicksPerSecond);
+  home.world.TapObject("World/Calendar");
+  EXPECT_EQ(home.Said(), "Следующий подарок — 100 монет — через 25:00.");
+  home.world.clock().Set(given - uint64_t{200'000} * 60 * kTicksPerSecond);  // about five months
+  home.world.TapObject("World/Calendar");
+  EXPECT_EQ(home.Said(), "Следующий подарок — 100 монет — через 3357:20.");
+}
+
 TEST(CostsBefore, TheDayJobTheDishesTheFishTheShiftAndThePurchasesNameTheirTerms) {
   {
     Scene_ city("City");
