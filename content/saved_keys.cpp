@@ -56,7 +56,8 @@ void AddSavedKeys(PrefRules& rules) {
   // Scenes, settings and the home
   rules.Add("scene_number", {PrefRule::Kind::Text, 0, 0, false, std::string("Simulation")});
   for (const char* key : {"isStartIs", "flag_audio", "flag_ramen", "isLearning"}) rules.Add(key, Flag());
-  rules.Add("qua_number", Int(1, quality_menu::kLevelCount, quality_menu::kDefaultLevel));
+  // The home's list starts at level 0, «Минимальное», below the menu's six.
+  rules.Add("qua_number", Int(0, quality_menu::kLevelCount, quality_menu::kDefaultLevel));
   rules.Add("flagTV", Index());
   rules.AddSuffix("_objective", Flag());
 

@@ -71,7 +71,7 @@ TEST_F(GameFolder, TheGameReadsItsKeysWithinTheirRanges) {
   setup.savePath = save.string();
   auto runtime = CreateGameRuntime(setup);
   runtime->log.SetEcho(false);
-  EXPECT_EQ(runtime->prefs().GetInt("qua_number"), 1);
+  EXPECT_EQ(runtime->prefs().GetInt("qua_number"), 0);
 }
 
 // The browser opens the save through its own store (kept in step with the page's storage) and logs to the

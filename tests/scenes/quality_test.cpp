@@ -99,7 +99,10 @@ TEST(quality_menu, StoredLevelOutsideTheSixReadsAsTheNearest) {
         EXPECT_FLOAT_EQ(s.slider->value(), static_cast<float>(c.level - 1));
       }
       EXPECT_EQ(s.stored(), c.stored) << "the store keeps its number until the player chooses";
-      EXPECT_TRUE(s.world.runtime().log.Contains("qua_number holds " + std::to_string(c.stored)));
+      // 0 is the home list's lowest level, a number the store keeps without a word.
+      if (c.stored != 0) {
+        EXPECT_TRUE(s.world.runtime().log.Contains("qua_number holds " + std::to_string(c.stored)));
+      }
     }
   }
 }
