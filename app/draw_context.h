@@ -1,6 +1,7 @@
 #pragma once
 // What the scene's drawing passes share for one frame.
 #include "app/painter.h"
+#include "app/picture_book.h"
 #include "app/sprite_painter.h"
 #include "app/text_painter.h"
 #include "platform/runtime.h"
@@ -9,6 +10,7 @@ struct DrawContext {
   Painter& painter;
   TextPainter& text;
   SpritePainter& sprites;
+  PictureBook& pictures;
   Runtime& runtime;
   Scene& scene;
   double time = 0;  // game time: moving pictures, particles and looping states follow it

@@ -38,6 +38,8 @@ struct Sprite {
   float pixelsPerUnit = 100;
   std::vector<uint8_t> rgba;  // width × height × 4, top row first; empty for a flat sprite
   std::string name;
+  // A hand-drawn picture under Resources/art/ ("cards/cat") shown instead, drawn at the size it is shown.
+  std::string picture;
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
