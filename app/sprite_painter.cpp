@@ -38,9 +38,7 @@ void SpritePainter::Draw(const SpriteRef& sprite, SDL_FRect box, Color tint) {
 }
 
 void SpritePainter::Copy(SDL_Texture* texture, SDL_FRect box, Color tint) {
-  SDL_Color c = ToSdl(tint);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
+  SetTint(texture, tint);
   const Placement& place = painter_.placement();
   if (place.identity()) {
     SDL_RenderCopyF(painter_.renderer(), texture, nullptr, &box);
