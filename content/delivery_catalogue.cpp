@@ -78,7 +78,7 @@ const std::vector<CardItem>& CardItems() {
       {"coffee",
        "CoffeeMachine",
        "Кофемашина",
-       {-4.35f, 2.3f, 4.45f},
+       {-5.9f, 2.3f, 4.45f},
        {0.5f, 0.6f, 0.4f},
        {0.2f, 0.2f, 0.22f, 1}},
       {"cup", "CupOnShelf", "Кубок", {-1.2f, 2.25f, 4.85f}, {0.3f, 0.5f, 0.3f}, {0.95f, 0.8f, 0.2f, 1}},

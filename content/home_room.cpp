@@ -61,7 +61,7 @@ void Viewpoints(SceneKit& kit) {
   kit.camera->transform.localPosition = {0, 2.3f, -4.3f};
   kit.camera->transform.localEulerAngles = {6, 0, 0};
   views->points.push_back(kit.camera);
-  const Vector3 spots[][2] = {{{-2.9f, 2.2f, -2.2f}, {6, -4, 0}}, {{1.2f, 2.2f, -1.2f}, {6, -38, 0}}};
+  const Vector3 spots[][2] = {{{-2.9f, 2.2f, -2.2f}, {6, -4, 0}}, {{-0.6f, 2.3f, -0.8f}, {8, -30, 0}}};
   for (int i = 0; i < 2; ++i) {
     GameObject* view = scene.CreateObject("View(" + std::to_string(i + 1) + ")", kit.world);
     view->tag = "MainCamera";
@@ -83,7 +83,7 @@ void Viewpoints(SceneKit& kit) {
 void TheMask(SceneKit& kit) {
   Scene& scene = kit.scene;
   WorldBox(scene, kit.world, "Shelf", {-1.2f, 1.95f, 4.85f}, {1.4f, 0.1f, 0.4f}, {0.6f, 0.45f, 0.3f, 1});
-  GameObject* onShelf = WorldBox(scene, kit.world, "TakeMask", {-5.05f, 1.55f, 4.97f}, {0.4f, 0.25f, 0.1f},
+  GameObject* onShelf = WorldBox(scene, kit.world, "TakeMask", {-5.12f, 1.55f, 4.97f}, {0.4f, 0.25f, 0.1f},
                                  {0.5f, 0.8f, 0.95f, 1}, "Маска");
   auto* mask = scene.CreateObject("Mask", kit.world)->AddComponent<Mask>();
   mask->aMask = onShelf;
@@ -190,7 +190,7 @@ void AddHomeRoom(SceneKit& kit) {
   const std::map<std::string, Vector3> spots = {
       {"Kaktus", {3.25f, 2.2f, 4.8f}},     {"ZolotayaRybka", {-0.75f, 2.3f, 4.85f}},
       {"Chainik", {-3.4f, 1.3f, 4.5f}},    {"Kofemashina", {-2.6f, 1.4f, 4.5f}},
-      {"Ganteli", {0.9f, 0.2f, 1.6f}},     {"Gitara", {-5.4f, 0.8f, 3}},
+      {"Ganteli", {0.9f, 0.2f, 1.6f}},     {"Gitara", {-5.55f, 0.8f, 3.5f}},
       {"Pristavka", {1, 0.15f, 3.7f}},
   };
   float x = -1.5f;
