@@ -27,7 +27,7 @@ const Look kLooks[] = {
     {"World/Calendar", "home/calendar", Fit::Fill, "Календарь", 0.8f},
     {"World/Poster", "home/poster", Fit::Fill, "Постер", 0.9f},
     {"World/Torsher", "home/floor_lamp", Fit::Stand, "Торшер", 1.0f},
-    {"World/sicret", "home/fridge", Fit::Stand, "Большой холодильник", 0.3f},
+    {"World/sicret", "home/fridge", Fit::Stand, "Холодильник", 0.3f},
     {"World/Pelmeni", "goods/pelmeni", Fit::Stand, "Пельмени", 0.35f},
     {"World/Pillow", "goods/pillow", Fit::Stand, "Подушка", 0.4f},
     {"World/TakeMask", "home/mask", Fit::Stand, "Маска", 0.35f},

@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "content/home_links.h"
 #include "content/shops_goods.h"
+#include "content/story_tasks.h"
 #include "game/scenes/diagnostics.h"
 #include "game/scenes/navigation_buttons.h"
 #include "game/scenes/room.h"
@@ -80,6 +81,8 @@ void Viewpoints(SceneKit& kit) {
                         })->gameObject();
 }
 
+// The mask hangs on its hook by the door, clear of everything in front of it, and names itself. Taking it
+// is also the first task's event.
 void TheMask(SceneKit& kit) {
   Scene& scene = kit.scene;
   WorldBox(scene, kit.world, "Shelf", {-1.2f, 1.95f, 4.85f}, {1.4f, 0.1f, 0.4f}, {0.6f, 0.45f, 0.3f, 1});
@@ -89,7 +92,11 @@ void TheMask(SceneKit& kit) {
   mask->aMask = onShelf;
   mask->au = mask->gameObject().AddComponent<AudioSource>();
   mask->bu = MakeClip("mask_take", 0.6f);
-  onShelf->AddComponent<TapAction>()->onTap.AddPersistentListener([mask] { mask->TakeMask(); });
+  auto* tasks = scene.FindObjectOfType<StoryTasks>(true);
+  onShelf->AddComponent<TapAction>()->onTap.AddPersistentListener([mask, tasks] {
+    mask->TakeMask();
+    if (tasks) tasks->taskIsDone(kMaskTask);
+  });
 
   GameObject* panel = Panel(scene, kit.overlay, "MaskPanel", {390, 200, 500, 300});
   mask->mPanel = panel;
@@ -100,8 +107,14 @@ void TheMask(SceneKit& kit) {
     cleaner->CleanStory();
     panel->SetActive(false);
   });
+  // Given back, it hangs on its hook again, where it can be taken once more.
   MakeButton(
-      scene, panel, "nul", {260, 190, 200, 64}, "Вернуть маску", [mask] { mask->nul(); },
+      scene, panel, "nul", {260, 190, 200, 64}, "Вернуть маску",
+      [mask, onShelf, panel] {
+        mask->nul();
+        onShelf->SetActive(true);
+        panel->SetActive(false);
+      },
       palette::kButtonAlt);
 }
 
@@ -145,19 +158,21 @@ void RoomPanel(SceneKit& kit, ObjectsInRoom* placing, Titles_switsh* titles, Btn
   }
   Toggle* captions = MakeToggle(scene, panel, "turn_switch", {40, y, 520, 50}, "Подписи", false);
   captions->onValueChanged.AddPersistentListener([titles](bool on) { titles->turn_switch(on); });
+  SwitchCaption(captions->gameObject().transform.Find("Text")->gameObject().GetComponent<Text>(), "Подписи",
+                [captions] { return captions->isOn; });
   MakeButton(scene, panel, "OpenMakerPanel", {40, y + 66, 520, 56}, "Автор игры", [fx, maker] {
     fx->Ener();
     // Over the room panel it was opened from, which waits beneath until the maker's panel closes.
     maker->transform.SetAsLastSibling();
     maker->SetActive(true);
   });
-  MakeButton(
+  MarkBack(MakeButton(
       scene, panel, "CloseRoomPanel", {200, y + 140, 200, 56}, "Закрыть",
       [fx, panel] {
         fx->Backs();
         panel->SetActive(false);
       },
-      palette::kButtonAlt);
+      palette::kButtonAlt));
   panel->SetActive(false);
   MakeButton(scene, kit.navBar, "OpenRoomPanel", kit.NextNavSlot(), "Комната", [fx, panel] {
     fx->Ener();

@@ -1,5 +1,6 @@
 #include "platform/log.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -11,9 +12,12 @@ Log* installed = nullptr;
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -21,8 +25,24 @@ const char* LevelName(LogLevel level) {
 
 void Log::OpenFile(const std::string& path) {
   file_.close();
-  file_.open(path, std::ios::app);
+  path_ = path;
+  std::error_code ec;
+  fileBytes_ = std::filesystem::file_size(path, ec);
+  if (ec) fileBytes_ = 0;
+  if (fileBytes_ >= kFileBytes)
+    StartNewFile();
+  else
+    file_.open(path, std::ios::app);
   if (!file_) std::cerr << "[warning] log: cannot write " << path << '\n';
+}
+
+void Log::StartNewFile() {
+  file_.close();
+  std::error_code ec;
+  // Where the old file cannot be kept beside, it is begun anew in place all the same.
+  std::filesystem::rename(path_, path_ + ".1", ec);
+  file_.open(path_, std::ios::trunc);
+  fileBytes_ = 0;
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -34,6 +54,8 @@ void Log::Write(LogLevel level, std::string_view message) {
   if (file_.is_open()) {
     file_ << line << '\n';
     if (level != LogLevel::Info) file_.flush();  // a problem reaches the disk even if the game dies next
+    fileBytes_ += line.size() + 1;
+    if (fileBytes_ >= kFileBytes) StartNewFile();
   }
 }
 
@@ -43,9 +65,19 @@ bool Log::Contains(std::string_view fragment) const {
   return false;
 }
 
-Log& Log::Current() { return installed ? *installed : FallbackLog(); }
-void Log::Install(Log* log) { installed = log; }
+Log& Log::Current() {
+  return installed ? *installed : FallbackLog();
+}
+void Log::Install(Log* log) {
+  installed = log;
+}
 
-void LogInfo(std::string_view message) { Log::Current().Write(LogLevel::Info, message); }
-void LogWarning(std::string_view message) { Log::Current().Write(LogLevel::Warning, message); }
-void LogError(std::string_view message) { Log::Current().Write(LogLevel::Error, message); }
+void LogInfo(std::string_view message) {
+  Log::Current().Write(LogLevel::Info, message);
+}
+void LogWarning(std::string_view message) {
+  Log::Current().Write(LogLevel::Warning, message);
+}
+void LogError(std::string_view message) {
+  Log::Current().Write(LogLevel::Error, message);
+}

@@ -1,8 +1,8 @@
 #include "platform/runtime.h"
 
-#include "platform/animator.h"
-
 #include <algorithm>
+
+#include "platform/animator.h"
 
 namespace {
 Runtime* current = nullptr;
@@ -16,7 +16,8 @@ Runtime::Runtime(RuntimeOptions options)
     : random(options.seed),
       prefs_(options.store ? std::move(options.store) : std::make_unique<MemoryPrefBackend>()),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<ManualWallClock>()),
-      textMeasurer_(options.textMeasurer ? std::move(options.textMeasurer) : std::make_unique<FixedTextMeasurer>()),
+      textMeasurer_(options.textMeasurer ? std::move(options.textMeasurer)
+                                         : std::make_unique<FixedTextMeasurer>()),
       ads_(std::make_unique<LocalAdService>(*this, options.seed)) {
   previousLog_ = &Log::Current();
   Log::Install(&log);
@@ -33,7 +34,9 @@ Runtime::~Runtime() {
   if (&Log::Current() == &log) Log::Install(nullptr);
 }
 
-Runtime& Runtime::Current() { return *current; }
+Runtime& Runtime::Current() {
+  return *current;
+}
 
 void Runtime::RegisterScene(int index, std::string name, SceneBuilder builder) {
   scenes_.push_back({index, std::move(name), std::move(builder)});
@@ -116,9 +119,15 @@ void Runtime::Post(std::function<void()> action) {
   posted_.push_back(std::move(action));
 }
 
-void Runtime::QueueTap(Button* button) { tappedButtons_.emplace_back(button); }
-void Runtime::QueueObjectTap(GameObject* object) { tappedObjects_.emplace_back(object); }
-void Runtime::QueueScreenTap(Vector2 p) { tappedPoints_.push_back(p); }
+void Runtime::QueueTap(Button* button) {
+  tappedButtons_.emplace_back(button);
+}
+void Runtime::QueueObjectTap(GameObject* object) {
+  tappedObjects_.emplace_back(object);
+}
+void Runtime::QueueScreenTap(Vector2 p) {
+  tappedPoints_.push_back(p);
+}
 
 void Runtime::DispatchInput() {
   auto buttons = std::move(tappedButtons_);
@@ -127,8 +136,30 @@ void Runtime::DispatchInput() {
   tappedButtons_.clear();
   tappedObjects_.clear();
   tappedPoints_.clear();
-  for (auto& b : buttons)
-    if (b) b->Press();
+  const size_t soundsBefore = audio.played.size();
+  auto remember = [&](GameObject& obj, bool world, Vector2 point) {
+    ui.lastTap = {&obj, world, point, time.frameCount, soundsBefore};
+  };
+  // Remembered before the control acts, so what it does can answer where it was pressed.
+  auto press = [&](Selectable* s, Vector2 point) {
+    TapRecord before = ui.lastTap;
+    remember(s->gameObject(), false, point);
+    bool pressed = false;
+    if (auto* button = dynamic_cast<Button*>(s)) pressed = button->Press();
+    if (auto* toggle = dynamic_cast<Toggle*>(s)) pressed = toggle->Press();
+    if (auto* drop = dynamic_cast<Dropdown*>(s)) {
+      drop->expanded = !drop->expanded;
+      pressed = true;
+    }
+    if (!pressed) ui.lastTap = before;
+  };
+  for (auto& b : buttons) {
+    if (!b) continue;
+    auto* rt = b->gameObject().GetComponent<RectTransform>();
+    Rect r = rt ? rt->CanvasRect() : Rect{};
+    press(b.get(), {r.x + r.width / 2, r.y + r.height / 2});
+  }
+  Camera* cam = scene_ ? Camera::Main(*scene_) : nullptr;
   for (Vector2 p : points) {
     if (!scene_) break;
     // Screen points map one to one onto the reference canvas.
@@ -136,18 +167,22 @@ void Runtime::DispatchInput() {
                    p.y * kReferenceHeight / static_cast<float>(screen.height)};
     if (UiUnderPoint(*scene_, canvas)) {
       // A panel under the pointer shields the world behind it even where it holds no control.
-      if (Selectable* s = HitTestUi(*scene_, canvas)) {
-        if (auto* button = dynamic_cast<Button*>(s)) button->Press();
-        if (auto* toggle = dynamic_cast<Toggle*>(s)) toggle->Press();
-        if (auto* drop = dynamic_cast<Dropdown*>(s)) drop->expanded = !drop->expanded;
-      }
+      if (Selectable* s = HitTestUi(*scene_, canvas)) press(s, canvas);
       continue;
     }
-    if (Camera* cam = Camera::Main(*scene_))
-      if (auto hit = PhysicsRaycast(*scene_, cam->ScreenPointToRay(p))) objects.emplace_back(&hit->collider->gameObject());
+    if (cam)
+      if (auto hit = PhysicsRaycast(*scene_, cam->ScreenPointToRay(p)))
+        objects.emplace_back(&hit->collider->gameObject());
   }
   for (auto& o : objects) {
     if (!o || !o->activeInHierarchy()) continue;
+    Vector2 at;
+    if (cam) {
+      Vector2 s = cam->WorldToScreenPoint(o->transform.position());
+      at = {s.x * kReferenceWidth / static_cast<float>(screen.width),
+            s.y * kReferenceHeight / static_cast<float>(screen.height)};
+    }
+    remember(*o, true, at);
     for (const auto& c : o->components())
       if (c->ActiveAndEnabled()) c->OnMouseDown();
   }

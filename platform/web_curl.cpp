@@ -35,6 +35,10 @@ void InitCurlOnce() {
 }
 }  // namespace
 
+std::unique_ptr<WebService> MakeNetworkWebService(Runtime& runtime) {
+  return std::make_unique<CurlWebService>(runtime);
+}
+
 CurlWebService::CurlWebService(Runtime& runtime) : WebService(runtime) {
   InitCurlOnce();
 }

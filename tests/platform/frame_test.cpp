@@ -33,8 +33,8 @@ TEST_F(FrameTest, StartsEveryComponentBeforeUpdatesInExecutionOrder) {
   world.Create("late")->AddComponent<Probe>("late", 5);
   world.Create("first")->AddComponent<Probe>("first", -100);
   world.Begin();
-  std::vector<std::string> expected{"late.Awake",   "first.Awake",      "first.Start",     "late.Start",
-                                    "first.Update", "late.Update",      "first.LateUpdate", "late.LateUpdate"};
+  std::vector<std::string> expected{"late.Awake",   "first.Awake", "first.Start",      "late.Start",
+                                    "first.Update", "late.Update", "first.LateUpdate", "late.LateUpdate"};
   EXPECT_EQ(log, expected);
 }
 
@@ -48,6 +48,38 @@ TEST_F(FrameTest, InactiveObjectStartsOnTheFrameItIsShown) {
   obj->SetActive(true);
   world.Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"p.Awake", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+// Shows or hides another object from its own update.
+class Switcher : public Behaviour {
+ public:
+  GameObject* target = nullptr;
+  bool show = false;
+  void Update() override {
+    journal->push_back("switch");
+    target->SetActive(show);
+  }
+};
+
+TEST_F(FrameTest, ObjectShownOrHiddenDuringAnUpdateKeepsItsTiming) {
+  World world;
+  auto* hider = world.Create("hider")->AddComponent<Switcher>();
+  hider->executionOrder = -1;
+  GameObject* victim = world.Create("victim");
+  victim->AddComponent<Probe>("victim");
+  hider->target = victim;
+  world.Begin();
+  // Hidden by an earlier update in the same frame: its own update and late update are skipped.
+  EXPECT_EQ(log, (std::vector<std::string>{"victim.Awake", "victim.Start", "switch"}));
+
+  log.clear();
+  hider->show = true;
+  world.Frame();
+  // Shown during the update walk: it joins at the late update, then updates from the next frame on.
+  EXPECT_EQ(log, (std::vector<std::string>{"switch", "victim.LateUpdate"}));
+  log.clear();
+  world.Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"switch", "victim.Update", "victim.LateUpdate"}));
 }
 
 TEST_F(FrameTest, FixedStepsFollowTheFramesTime) {
@@ -146,7 +178,8 @@ TEST_F(FrameTest, FailedCommitIsRetriedUntilItLands) {
   EXPECT_TRUE(disk->stored.empty());
   EXPECT_EQ(runtime.prefs().GetInt("mon"), 700);  // play goes on from memory
   int errors = 0;
-  for (const auto& line : runtime.log.Lines()) errors += line.find("could not be written") != std::string::npos;
+  for (const auto& line : runtime.log.Lines())
+    errors += line.find("could not be written") != std::string::npos;
   EXPECT_EQ(errors, 1);  // said once, not every frame
   disk->failCommits = false;
   runtime.Frame(1.0 / 60);
