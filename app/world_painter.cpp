@@ -20,6 +20,7 @@ const Color kShadow{0.1f, 0.08f, 0.12f, 0.2f};
 const Color kTagFace{1, 0.98f, 0.94f, 0.92f};
 const Color kTagShadow{0.2f, 0.14f, 0.1f, 0.25f};
 const Color kTagInk{0.27f, 0.2f, 0.16f, 1};
+constexpr int kTagTextSize = 15;
 
 float Dot(Vector3 a, Vector3 b) {
   return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -312,16 +313,13 @@ class WorldPass {
     if (!mesh->label.empty()) Caption(ctx_, front, mesh->label, base);
   }
 
-  // The screen rectangle the object's box covers; false when any of it is behind the camera.
+  // The screen rectangle the object's box covers, found as the pointer finds a collider; false when any of
+  // it is behind the camera.
   bool Bounds(const Body& body, SDL_FRect& out) const {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (int i = 0; i < 8; ++i) {
-      Vector3 p = body.At({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
-      if (!view_.InFront(p)) return false;
-      SDL_FPoint s = view_.Project(p);
-      x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-    }
-    out = {x0, y0, x1 - x0, y1 - y0};
+    std::optional<Rect> r =
+        view_.camera.CanvasBounds(BoxCorners(body.position + body.lift, body.scale, body.euler));
+    if (!r) return false;
+    out = ScreenRect(*r);
     return out.w >= 1 && out.h >= 1;
   }
 
@@ -403,21 +401,17 @@ class WorldPass {
     Unclip();
   }
 
-  // A small label of fixed size on the screen, over the object's position.
   void DrawTag(const NameTag& tag) {
-    Vector3 at = tag.gameObject().transform.position();
-    if (!view_.InFront(at)) return;
-    SDL_FPoint c = view_.Project(at);
+    std::optional<SDL_FRect> box = NameTagRect(view_.camera, ctx_.runtime.textMeasurer(), tag);
+    if (!box) return;
     TextPainter::Style style;
-    style.size = 15;
+    style.size = kTagTextSize;
     style.bold = true;
     style.wrap = false;
     style.color = kTagInk;
-    float w = ctx_.runtime.textMeasurer().Measure(tag.text, style.size, 0, true).x + 20, h = 24;
-    SDL_FRect box{c.x - w / 2, c.y - h / 2, w, h};
-    ctx_.painter.FillRoundRect({box.x, box.y + 2, box.w, box.h}, h / 2, kTagShadow);
-    ctx_.painter.FillRoundRect(box, h / 2, kTagFace);
-    ctx_.text.Draw(tag.text, box, style);
+    ctx_.painter.FillRoundRect({box->x, box->y + 2, box->w, box->h}, box->h / 2, kTagShadow);
+    ctx_.painter.FillRoundRect(*box, box->h / 2, kTagFace);
+    ctx_.text.Draw(tag.text, *box, style);
   }
 
   static std::array<SDL_FPoint, 4> Inset(const std::array<SDL_FPoint, 4>& q, float k) {
@@ -529,6 +523,15 @@ class WorldPass {
   const GameObject* clipped_ = nullptr;
 };
 }  // namespace
+
+std::optional<SDL_FRect> NameTagRect(const Camera& camera, const TextMeasurer& measurer, const NameTag& tag) {
+  // The object's position is a box of no size.
+  std::optional<Rect> at = camera.CanvasBounds(BoxCorners(tag.gameObject().transform.position(), {}));
+  if (!at) return std::nullopt;
+  SDL_FPoint c = ToScreen({at->x, at->y});
+  float w = measurer.Measure(tag.text, kTagTextSize, 0, true).x + 20, h = 24;
+  return SDL_FRect{c.x - w / 2, c.y - h / 2, w, h};
+}
 
 void DrawWorld(DrawContext& ctx) {
   Camera* camera = Camera::Main(ctx.scene);
