@@ -1,6 +1,9 @@
 #include "content/art_kit.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/physics.h"
 
 namespace {
 // A child of `parent` whose world box is `size` centred `offset` from the parent's position.
@@ -25,7 +28,21 @@ PictureRenderer* Wear(GameObject* obj, const std::string& picture, PictureFit fi
 PictureRenderer* WearAround(GameObject* obj, const std::string& picture, Vector3 size, Vector3 offset,
                             PictureFit fit) {
   if (auto* mesh = obj->GetComponent<MeshRenderer>()) mesh->enabled = false;
-  return Wear(ChildBox(obj, "Look", size, offset), picture, fit);
+  GameObject* look = ChildBox(obj, "Look", size, offset);
+  if (auto* collider = obj->GetComponent<Collider>()) {
+    // Both boxes in the object's own units: the collider's, and the look's.
+    Vector3 at = look->transform.localPosition, across = look->transform.localScale;
+    auto reach = [](float c0, float s0, float c1, float s1, float& c, float& s) {
+      float lo = std::min(c0 - std::abs(s0) / 2, c1 - std::abs(s1) / 2);
+      float hi = std::max(c0 + std::abs(s0) / 2, c1 + std::abs(s1) / 2);
+      c = (lo + hi) / 2, s = hi - lo;
+    };
+    Vector3 c = collider->center, z = collider->size;
+    reach(c.x, z.x, at.x, across.x, collider->center.x, collider->size.x);
+    reach(c.y, z.y, at.y, across.y, collider->center.y, collider->size.y);
+    reach(c.z, z.z, at.z, across.z, collider->center.z, collider->size.z);
+  }
+  return Wear(look, picture, fit);
 }
 
 GameObject* Scenery(GameObject* parent, const std::string& name, const std::string& picture, Vector3 size,

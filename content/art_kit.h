@@ -10,7 +10,8 @@
 PictureRenderer* Wear(GameObject* obj, const std::string& picture, PictureFit fit = PictureFit::Stand);
 // The object's look drawn in a box of its own, `size` world units centred `offset` from the object's
 // position, for a picture that reaches past the object's box (the open laptop over its flat box, a shelf
-// with its brackets). The object's own shape is no longer drawn; its collider stays as it was.
+// with its brackets). The object's own shape is no longer drawn, and its collider grows to take in the look,
+// so a tap lands wherever the object is drawn.
 PictureRenderer* WearAround(GameObject* obj, const std::string& picture, Vector3 size, Vector3 offset = {},
                             PictureFit fit = PictureFit::Stand);
 // A pictured object that is only seen, never tapped: `size` world units centred `offset` world units from

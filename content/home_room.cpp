@@ -86,14 +86,16 @@ void Viewpoints(SceneKit& kit) {
 void TheMask(SceneKit& kit) {
   Scene& scene = kit.scene;
   WorldBox(scene, kit.world, "Shelf", {-1.2f, 1.95f, 4.85f}, {1.4f, 0.1f, 0.4f}, {0.6f, 0.45f, 0.3f, 1});
-  GameObject* onShelf = WorldBox(scene, kit.world, "TakeMask", {-5.12f, 1.55f, 4.97f}, {0.4f, 0.25f, 0.1f},
-                                 {0.5f, 0.8f, 0.95f, 1}, "Маска");
+  GameObject* onHook = WorldBox(scene, kit.world, "TakeMask", {-5.12f, 1.55f, 4.97f}, {0.6f, 0.38f, 0.1f},
+                                {0.5f, 0.8f, 0.95f, 1}, "Маска");
+  // Small on the wall: a tap reaches it a finger's breadth around.
+  onHook->GetComponent<Collider>()->size = {1.4f, 1.6f, 1};
   auto* mask = scene.CreateObject("Mask", kit.world)->AddComponent<Mask>();
-  mask->aMask = onShelf;
+  mask->aMask = onHook;
   mask->au = mask->gameObject().AddComponent<AudioSource>();
   mask->bu = MakeClip("mask_take", 0.6f);
   auto* tasks = scene.FindObjectOfType<StoryTasks>(true);
-  onShelf->AddComponent<TapAction>()->onTap.AddPersistentListener([mask, tasks] {
+  onHook->AddComponent<TapAction>()->onTap.AddPersistentListener([mask, tasks] {
     mask->TakeMask();
     if (tasks) tasks->taskIsDone(kMaskTask);
   });
@@ -110,9 +112,9 @@ void TheMask(SceneKit& kit) {
   // Given back, it hangs on its hook again, where it can be taken once more.
   MakeButton(
       scene, panel, "nul", {260, 190, 200, 64}, "Вернуть маску",
-      [mask, onShelf, panel] {
+      [mask, onHook, panel] {
         mask->nul();
-        onShelf->SetActive(true);
+        onHook->SetActive(true);
         panel->SetActive(false);
       },
       palette::kButtonAlt);

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "app/hit_test.h"
+#include "app/ui_geometry.h"
 #include "game/core/sleep.h"
 #include "game/scenes/interface_helpers.h"
 #include "game/street/cam_control.h"
+#include "platform/physics.h"
 #include "platform/render.h"
 #include "tests/app/picture.h"
 #include "tests/support/world.h"
@@ -40,7 +43,11 @@ void LoadFurnishedHome(World& world) {
   for (const char* card : {"GuitarOnWall", "CoffeeMachine", "CupOnShelf"})
     if (GameObject* item = world.scene().Find(std::string("World/") + card)) item->SetActive(true);
   if (GameObject* secret = world.scene().Find("World/sicret")) secret->SetActive(true);
-  if (GameObject* reward = world.scene().Find("Overlay/RewardPanel")) reward->SetActive(false);
+  // The morning's panels put away, and the shade behind them with them.
+  for (const char* panel : {"Overlay/panel_wakeup", "Overlay/BirthDay", "Overlay/RewardPanel",
+                            "Overlay/WelcomePanel", "Overlay/panel_uved"})
+    if (GameObject* shown = world.scene().Find(panel)) shown->SetActive(false);
+  world.Frame();
 }
 
 std::string PictureOf(Scene& scene, const std::string& path) {
@@ -152,4 +159,62 @@ TEST(HomeArt, TheHeroBreathesOnGameTime) {
   EXPECT_GE(*std::max_element(crowns.begin(), crowns.end()) - *std::min_element(crowns.begin(), crowns.end()),
             2);
   EXPECT_NEAR(crowns.front(), crowns.back(), 1);  // a whole breath later, the same pose
+}
+
+// The pointer, the tutorial's rings and the driver find an object by its collider; the painter draws its
+// picture in its own box, or in a look of its own beside it (the open laptop over its flat base, a shelf
+// with its brackets). Wherever the picture is drawn, a tap there is the object's.
+TEST(HomeArt, EveryPictureLiesWhereATapReachesItsObject) {
+  World world;
+  LoadFurnishedHome(world);
+  Camera* camera = Camera::Main(world.scene());
+  ASSERT_NE(camera, nullptr);
+  int checked = 0;
+  for (const auto& obj : world.scene().Objects()) {
+    auto* collider = obj->GetComponent<Collider>();
+    if (!collider || !obj->activeInHierarchy()) continue;
+    const GameObject* look = obj.get();
+    if (!obj->GetComponent<PictureRenderer>()) {
+      Transform* child = obj->transform.Find("Look");
+      if (!child || !child->gameObject().GetComponent<PictureRenderer>()) continue;
+      look = &child->gameObject();
+    }
+    SCOPED_TRACE(obj->Path());
+    std::optional<Rect> tap = camera->CanvasBounds(collider->WorldCorners());
+    const Transform& t = look->transform;
+    std::optional<Rect> drawn =
+        camera->CanvasBounds(BoxCorners(t.position(), t.lossyScale(), t.eulerAngles()));
+    ASSERT_TRUE(tap && drawn);
+    EXPECT_LE(tap->x, drawn->x + 0.5f);
+    EXPECT_LE(tap->y, drawn->y + 0.5f);
+    EXPECT_GE(tap->x + tap->width, drawn->x + drawn->width - 0.5f);
+    EXPECT_GE(tap->y + tap->height, drawn->y + drawn->height - 0.5f);
+    ++checked;
+  }
+  EXPECT_GE(checked, 30);
+}
+
+// The mask hangs small on the wall by the door, but a finger finds it: a tap beside its picture still
+// reaches it.
+TEST(HomeArt, TheMaskOnItsHookTakesAFingersTap) {
+  World world;
+  LoadFurnishedHome(world);
+  GameObject* mask = world.scene().Find("World/TakeMask");
+  ASSERT_NE(mask, nullptr);
+  Camera* camera = Camera::Main(world.scene());
+  std::optional<Rect> tap = camera->CanvasBounds(mask->GetComponent<Collider>()->WorldCorners());
+  const Transform& t = mask->transform;
+  std::optional<Rect> drawn = camera->CanvasBounds(BoxCorners(t.position(), t.lossyScale(), t.eulerAngles()));
+  ASSERT_TRUE(tap && drawn);
+  EXPECT_GE(tap->width, 44);
+  EXPECT_GE(tap->height, 36);
+  // Right of the picture, at its height (on its left the first week's fridge stands in front), and below it.
+  const float right = drawn->x + drawn->width;
+  for (Vector2 at : {Vector2{(right + tap->x + tap->width) / 2, drawn->y + drawn->height / 2},
+                     Vector2{drawn->x + drawn->width / 2, (tap->y + drawn->y) / 2}}) {
+    EXPECT_TRUE(TargetAt(world.runtime(), ToScreen(at)).Reaches(*mask))
+        << at.x << "," << at.y << " reaches " << DescribeTarget(TargetAt(world.runtime(), ToScreen(at)));
+  }
+  world.TapObject("World/TakeMask");
+  EXPECT_FALSE(mask->activeSelf()) << "taken";
 }
