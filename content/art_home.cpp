@@ -27,9 +27,9 @@ const Look kLooks[] = {
     {"World/Calendar", "home/calendar", Fit::Fill, "Календарь", 0.8f},
     {"World/Poster", "home/poster", Fit::Fill, "Постер", 0.9f},
     {"World/Torsher", "home/floor_lamp", Fit::Stand, "Торшер", 1.0f},
-    {"World/sicret", "home/fridge", Fit::Stand, "Холодильник", 0.3f},
+    {"World/sicret", "home/fridge", Fit::Stand, "Холодильник", 1.3f},
     {"World/Pelmeni", "goods/pelmeni", Fit::Stand, "Пельмени", 0.35f},
-    {"World/Pillow", "goods/pillow", Fit::Stand, "Подушка", 0.4f},
+    {"World/Pillow", "goods/pillow", Fit::Stand, "Подушка", -0.1f},
     {"World/TakeMask", "home/mask", Fit::Stand, "Маска", 0.35f},
     {"World/GetButton(0)", "home/book_detective", Fit::Stand, nullptr, 0},
     {"World/GetButton(1)", "home/book_scifi", Fit::Stand, nullptr, 0},
@@ -37,19 +37,19 @@ const Look kLooks[] = {
     {"World/GetButton(3)", "home/book_textbook", Fit::Stand, nullptr, 0},
     {"World/Room/Table", "home/table", Fit::Stand, "Стол", -0.05f},
     {"World/Room/Phone", "home/phone", Fit::Fill, "Телефон", 0.2f},
-    {"World/Room/Kartina", "home/painting", Fit::Fill, "Картина", 0.55f},
+    {"World/Room/Kartina", "home/painting", Fit::Fill, "Картина", 0.75f},
     {"World/Room/Cvetok", "home/flower", Fit::Stand, "Цветок", 0.75f},
     {"World/Room/Kover", "home/rug", Fit::Fill, "Ковёр", 0.0f},
     {"World/Room/Kaktus", "goods/cactus", Fit::Stand, "Кактус", 0.25f},
     {"World/Room/ZolotayaRybka", "goods/goldfish_bowl", Fit::Stand, "Золотая рыбка", 0.5f},
     {"World/Room/Chainik", "goods/kettle", Fit::Stand, "Чайник", 0.55f},
     {"World/Room/Kofemashina", "goods/coffee_machine", Fit::Stand, "Кофемашина", 0.95f},
-    {"World/Room/Ganteli", "goods/dumbbells", Fit::Stand, "Гантели", 0.35f},
-    {"World/Room/Gitara", "goods/guitar", Fit::Stand, "Гитара", 0.3f},
+    {"World/Room/Ganteli", "goods/dumbbells", Fit::Stand, "Гантели", 0.45f},
+    {"World/Room/Gitara", "goods/guitar", Fit::Stand, "Гитара", 0.75f},
     {"World/Room/Pristavka", "goods/console", Fit::Stand, "Приставка", 0.4f},
     {"World/GuitarOnWall", "home/wall_guitar", Fit::Stand, "Гитара", 0.95f},
     {"World/CoffeeMachine", "home/coffee_maker", Fit::Stand, "Кофемашина", 0.5f},
-    {"World/CupOnShelf", "home/cup", Fit::Stand, "Кубок", 0.45f},
+    {"World/CupOnShelf", "home/cup", Fit::Stand, "Кубок", 0.95f},
 };
 
 // The sky behind the window by the hour: dawn, day, dusk and night.
@@ -112,7 +112,7 @@ void Window(SceneKit& kit, Titles_switsh* titles) {
   auto* look = sky->GetComponent<PictureRenderer>();
   look->choose = [runtime] { return SkyAt(runtime->clock().Now().hour); };
   look->seenThrough = window;
-  Caption(titles, window, "Окно", 1.1f);
+  Caption(titles, window, "Окно", -1.1f);
 }
 
 // The ceiling lamp, and the light it casts while on: a glow about its shade and a pool on the floor, as
