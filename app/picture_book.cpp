@@ -145,10 +145,7 @@ SDL_Texture* PictureBook::Rasterise(const Source& source, int w, int h) {
       SDL_FreeSurface(surface);
     }
   }
-  if (!texture) {
-    LogError(std::string("pictures: cannot rasterise a picture: ") + SDL_GetError());
-    return nullptr;
-  }
+  if (!texture) return nullptr;
   // A picture with no see-through pixel (a backdrop) is copied without blending, several times faster.
   if (opaque) SDL_SetTextureUserData(texture, &kOpaqueMark);
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -198,7 +195,18 @@ SDL_Texture* PictureBook::Texture(const std::string& picture, SDL_FRect& box) {
   Made* use = exact ? exact : (!steady ? near : nullptr);
   if (!use) {
     SDL_Texture* texture = Rasterise(entry->source, w, h);
-    if (!texture) return nullptr;
+    if (!texture) {
+      // A picture the loader cannot draw counts as missing from now on: its object keeps its plain shape,
+      // and the log says so once rather than every frame.
+      LogError("pictures: " + picture + ": cannot be drawn: " + SDL_GetError());
+      for (Made& made : entry->made) {
+        pixels_ -= static_cast<int64_t>(made.w) * made.h;
+        SDL_DestroyTexture(made.texture);
+      }
+      entries_.erase(picture);
+      missing_[picture] = true;
+      return nullptr;
+    }
     entry->made.push_back({texture, w, h, frame_});
     use = &entry->made.back();
   }
@@ -230,7 +238,8 @@ void PictureBook::Evict() {
   for (auto& [name, entry] : entries_)
     for (Made& made : entry.made) all.push_back({made.lastUsed, made.texture});
   std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [used, texture] : all) {
+  for (const auto& [used, oldest] : all) {
+    SDL_Texture* texture = oldest;  // captured below: the web build's compiler captures no binding
     bool old = used + kKeepFrames < frame_;
     if (!old && (pixels_ <= kPixelBudget || used + 1 >= frame_)) break;
     for (auto& [name, entry] : entries_) {

@@ -380,19 +380,22 @@ class WorldPass {
     Body body(obj);
     SDL_FRect bounds;
     if (!Bounds(body, bounds)) return;
-    float aspect = ctx_.pictures.Aspect(name);
-    if (aspect <= 0) {
-      // A picture that cannot be had leaves the object as its plain shape.
+    // A picture that cannot be had, or that the loader cannot draw, leaves the object as its plain shape.
+    auto plainShape = [&] {
       if (auto* mesh = obj.GetComponent<MeshRenderer>(); mesh && mesh->enabled) DrawMesh(obj);
-      return;
-    }
+    };
+    float aspect = ctx_.pictures.Aspect(name);
+    if (aspect <= 0) return plainShape();
     float foot = view_.Project(body.At({0, -0.5f, -0.5f})).y;
     SDL_FRect box = Place(bounds, foot, picture->fit, aspect, AnimatorOn(obj));
     Color tint = picture->color;
     tint.a *= LightShare(obj);
     if (tint.a <= 0.004f) return;
     ClipTo(picture->seenThrough);
-    ctx_.pictures.Draw(name, box, tint);
+    if (!ctx_.pictures.Draw(name, box, tint)) {
+      Unclip();
+      return plainShape();
+    }
     if (const VideoPlayer* video = VideoOn(obj)) {
       SDL_FPoint quad[4] = {
           {box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h}, {box.x, box.y + box.h}};
