@@ -43,8 +43,8 @@ void BM_DrawHomeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawHomeFrame)->Unit(benchmark::kMillisecond);
 
-// A furnished home at midday, as a player who has bought everything sees it after the first morning:
-// every owned object out, no panel open.
+// A furnished home at midday, as a player who has bought everything sees it after the first morning (its
+// panels closed one at a time): every owned object out, no panel open.
 std::unique_ptr<Runtime> FurnishedHomeRuntime() {
   GameSetup midday;
   midday.clock = LocalDateTime{.year = 2024, .month = 3, .day = 4, .hour = 12};
@@ -54,7 +54,8 @@ std::unique_ptr<Runtime> FurnishedHomeRuntime() {
   std::ostringstream out, err;
   HeadlessDriver driver(*runtime, out);
   std::string script =
-      "start\ntap Играть\nframes 2\ntap Пропустить\ntap Начать!\ntap Забрать\ntap Проснуться\ntap Хорошо\n";
+      "start\ntap Играть\nwait 0.5\ntap Проснуться\nwait 0.5\ntap Забрать\nwait 0.5\ntap Хорошо\nwait 0.5\n"
+      "tap Пропустить\n";
   for (const char* word : {"TV", "Tele", "Laptop", "Eisbuy", "Pelmeni", "Pillow", "Kaktus", "Chainik", "Ganteli",
                            "Gitara", "Kofemashina", "Pristavka", "ZolotayaRybka", "Kartina_objective",
                            "Cvetok_objective", "Kover_objective"})
