@@ -92,18 +92,10 @@ std::optional<SDL_FRect> WorldRect(Runtime& runtime, const GameObject& thing) {
   Scene* scene = runtime.activeScene();
   Camera* camera = scene ? Camera::Main(*scene) : nullptr;
   if (!collider || !collider->ActiveAndEnabled() || !camera) return std::nullopt;
-  Vector3 lo = collider->WorldMin(), hi = collider->WorldMax(), eye = camera->transform().position();
-  Vector3 ahead = camera->forward();
-  float x0 = kReferenceWidth, y0 = kReferenceHeight, x1 = 0, y1 = 0;
-  for (int corner = 0; corner < 8; ++corner) {
-    Vector3 c{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
-    Vector3 d = c - eye;
-    // A box reaching behind the camera is seen only from inside; it counts as out of view.
-    if (!camera->orthographic && d.x * ahead.x + d.y * ahead.y + d.z * ahead.z <= 0.05f) return std::nullopt;
-    SDL_FPoint s = ToScreen(camera->WorldToScreenPoint(c));
-    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-  }
-  return OnScreen(x0, y0, x1, y1);
+  std::optional<Rect> r = camera->CanvasBounds(collider->WorldCorners());
+  if (!r) return std::nullopt;
+  SDL_FRect s = ScreenRect(*r);
+  return OnScreen(s.x, s.y, s.x + s.w, s.y + s.h);
 }
 }  // namespace
 

@@ -28,15 +28,17 @@ SDL_Texture* SpritePainter::TextureOf(const SpriteRef& sprite) {
 
 void SpritePainter::Draw(const SpriteRef& sprite, SDL_FRect box, Color tint) {
   if (!sprite || tint.a <= 0.004f) return;
-  if (sprite->rgba.empty()) {
-    DrawIcon(painter_, sprite->name, box, tint);
+  if (!sprite->picture.empty()) {
+    if (SDL_Texture* texture = book_.Texture(sprite->picture, box)) return Copy(texture, box, tint);
+  } else if (!sprite->rgba.empty()) {
+    if (SDL_Texture* texture = TextureOf(sprite)) Copy(texture, box, tint);
     return;
   }
-  SDL_Texture* texture = TextureOf(sprite);
-  if (!texture) return;
-  SDL_Color c = ToSdl(tint);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
+  DrawIcon(painter_, sprite->name, box, tint);
+}
+
+void SpritePainter::Copy(SDL_Texture* texture, SDL_FRect box, Color tint) {
+  SetTint(texture, tint);
   const Placement& place = painter_.placement();
   if (place.identity()) {
     SDL_RenderCopyF(painter_.renderer(), texture, nullptr, &box);

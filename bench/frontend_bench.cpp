@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+
+#include "app/driver.h"
 #include "app/game_setup.h"
 #include "app/scene_renderer.h"
 
@@ -39,6 +42,40 @@ void BM_DrawHomeFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawHomeFrame)->Unit(benchmark::kMillisecond);
+
+// A furnished home at midday, as a player who has bought everything sees it after the first morning (its
+// panels closed one at a time): every owned object out, no panel open.
+std::unique_ptr<Runtime> FurnishedHomeRuntime() {
+  GameSetup midday;
+  midday.clock = LocalDateTime{.year = 2024, .month = 3, .day = 4, .hour = 12};
+  midday.controllableClock = true;
+  auto runtime = CreateGameRuntime(midday);
+  runtime->log.SetEcho(false);
+  std::ostringstream out, err;
+  HeadlessDriver driver(*runtime, out);
+  std::string script =
+      "start\ntap Играть\nwait 0.5\ntap Проснуться\nwait 0.5\ntap Забрать\nwait 0.5\ntap Хорошо\nwait 0.5\n"
+      "tap Пропустить\n";
+  for (const char* word : {"TV", "Tele", "Laptop", "Eisbuy", "Pelmeni", "Pillow", "Kaktus", "Chainik", "Ganteli",
+                           "Gitara", "Kofemashina", "Pristavka", "ZolotayaRybka", "Kartina_objective",
+                           "Cvetok_objective", "Kover_objective"})
+    script += std::string("set ") + word + " int 1\n";
+  script += "scene Simulation\nwait 1\n";
+  if (driver.Run(ParseScript(script), err) != 0) fprintf(stderr, "%s", err.str().c_str());
+  return runtime;
+}
+
+void BM_DrawFurnishedHomeFrame(benchmark::State& state) {
+  auto runtime = FurnishedHomeRuntime();
+  Offscreen target;
+  SceneRenderer renderer(target.renderer, FontsFor(*runtime));
+  renderer.Draw(*runtime);
+  for (auto _ : state) {
+    renderer.Draw(*runtime, 1.0 / 60);
+    SDL_RenderPresent(target.renderer);
+  }
+}
+BENCHMARK(BM_DrawFurnishedHomeFrame)->Unit(benchmark::kMillisecond);
 
 // What the player waits for: the runtime with its font, the launch scene, its first frame, drawn.
 void BM_StartToFirstFrame(benchmark::State& state) {

@@ -21,6 +21,7 @@ void BuildSimulation(Scene& scene) {
   AddHomeRoom(kit);
   AddRewardsHome(kit);
   AddPhoneApps(kit);
+  AddHomeArt(kit);
   AddHomeTutorial(kit);
   AddHomeQueue(kit);
 }

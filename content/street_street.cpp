@@ -82,7 +82,7 @@ void AddStreet(SceneKit& kit) {
   door->AddComponent<TapAction>()->onTap.AddPersistentListener([shopping, anim, hero] {
     shopping->GoShop(anim);
     // Turned away, the hero remembers where the mask is.
-    if (shopping->isMask != 1 && hero) hero->Say("Маска лежит дома, на полке над кроватью.");
+    if (shopping->isMask != 1 && hero) hero->Say("Маска висит дома, на крючке у двери.");
   });
 
   // Traffic: two lanes with their own rhythm

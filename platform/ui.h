@@ -39,6 +39,8 @@ struct Sprite {
   float pixelsPerUnit = 100;
   std::vector<uint8_t> rgba;  // width × height × 4, top row first; empty for a flat sprite
   std::string name;
+  // A hand-drawn picture under Resources/art/ ("cards/cat") shown instead, drawn at the size it is shown.
+  std::string picture;
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
@@ -52,6 +54,9 @@ class Image : public Graphic {
  public:
   SpriteRef sprite;
   float fillAmount = 1;  // 0..1, for bars drawn as a filled image
+  // How opaque a screen that fades in over the scene gets at its fullest: the travel screens go black, the
+  // night only darkens the room.
+  float coverAlpha = 1;
 };
 
 enum class TextAnchor {

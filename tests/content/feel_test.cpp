@@ -84,7 +84,7 @@ TEST(Refusals, SayWhyBesidesTheirSound) {
        [](Scene_& c) { c.world.Tap("Canvas/ShopsCity/ATM/Buy"); }, "У меня нет ни одного алмаза.",
        "atm_refuse"},
       {"the shop's door without the mask", "Street", nullptr,
-       [](Scene_& s) { s.world.TapObject("World/GoShop"); }, "Маска лежит дома, на полке над кроватью.",
+       [](Scene_& s) { s.world.TapObject("World/GoShop"); }, "Маска висит дома, на крючке у двери.",
        "zapret"},
   };
   for (const Case& c : cases) {

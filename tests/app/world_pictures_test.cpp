@@ -1,0 +1,150 @@
+// Pictured world objects, backdrops, captions and picture sprites, drawn as the window would.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/game_setup.h"
+#include "content/art_kit.h"
+#include "content/scene_kit.h"
+#include "tests/app/picture.h"
+#include "tests/support/temp_resources.h"
+
+namespace {
+const Color kRed{1, 0, 0, 1};
+const Color kBlue{0, 0, 1, 1};
+const Color kGreen{0, 1, 0, 1};
+
+// The box's own red, lit and shaded as boxes are.
+bool Reddish(Color c) {
+  return c.r > 0.6f && c.g < 0.3f && c.b < 0.3f;
+}
+
+std::string Filled(const char* view, const char* colour) {
+  return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")") + view +
+         R"("><rect x="-10" y="-10" width="1000" height="1000" fill=")" + colour + R"("/></svg>)";
+}
+
+class WorldPictures : public TempResources {
+ protected:
+  void SetUp() override {
+    TempResources::SetUp();
+    std::filesystem::create_directories(root_ / "art" / "test");
+    Write("blue", Filled("0 0 10 10", "#0000FF"));
+    Write("green", Filled("0 0 10 10", "#00FF00"));
+    Write("tall_blue", Filled("0 0 10 40", "#0000FF"));
+    runtime_ = CreateGameRuntime({});
+    runtime_->log.SetEcho(false);
+  }
+  void Write(const std::string& name, const std::string& svg) {
+    std::ofstream(root_ / "art" / "test" / (name + ".svg")) << svg;
+  }
+  // A scene of the test's own: a camera and a canvas, filled by `build`.
+  void Load(std::function<void(Scene&, GameObject* camera, GameObject* canvas)> build) {
+    runtime_->RegisterScene(51, "Pictures", [build](Scene& scene) {
+      GameObject* camera = scene.CreateObject("Main Camera");
+      camera->tag = "MainCamera";
+      camera->AddComponent<Camera>();
+      camera->transform.localPosition = {0, 1.5f, -10};
+      build(scene, camera, ui::CanvasRoot(scene, "Canvas"));
+    });
+    runtime_->LoadScene(51);
+    runtime_->Frame(1.0 / 60);
+  }
+  // Where the camera sees a world point, in canvas pixels with y down.
+  SDL_FPoint Seen(Vector3 p) {
+    Vector2 s = Camera::Main(*runtime_->activeScene())->WorldToScreenPoint(p);
+    return {s.x, kReferenceHeight - s.y};
+  }
+  std::unique_ptr<Runtime> runtime_;
+};
+
+TEST_F(WorldPictures, PicturedObjectShowsItsPictureInPlaceOfItsBox) {
+  GameObject* crate = nullptr;
+  Load([&](Scene& scene, GameObject*, GameObject*) {
+    crate = WorldBox(scene, nullptr, "Crate", {0, 1.5f, 0}, {3, 3, 1}, kRed);
+  });
+  SDL_FPoint centre = Seen({0.5f, 1.5f, -0.5f});
+  EXPECT_TRUE(Reddish(Picture(*runtime_).At(centre.x, centre.y)));
+  PictureRenderer* look = Wear(crate, "test/blue");
+  EXPECT_TRUE(Near(Picture(*runtime_).At(centre.x, centre.y), kBlue));
+
+  // The picture of the moment; none at all shows nothing, not even the box.
+  bool other = true;
+  look->choose = [&other] { return other ? "test/green" : ""; };
+  EXPECT_TRUE(Near(Picture(*runtime_).At(centre.x, centre.y), kGreen));
+  other = false;
+  Color bare = Picture(*runtime_).At(centre.x, centre.y);
+  EXPECT_FALSE(Reddish(bare) || Near(bare, kBlue) || Near(bare, kGreen));
+
+  // A picture that cannot be had leaves the box as it was.
+  look->choose = nullptr;
+  look->picture = "test/no_such_picture";
+  EXPECT_TRUE(Reddish(Picture(*runtime_).At(centre.x, centre.y)));
+}
+
+TEST_F(WorldPictures, StandingPictureKeepsItsProportionsOnTheBoxBottom) {
+  GameObject* bench = nullptr;
+  Load([&](Scene& scene, GameObject*, GameObject*) {
+    bench = WorldBox(scene, nullptr, "Bench", {0, 1, 0}, {6, 2, 0.1f}, kRed);
+  });
+  Wear(bench, "test/tall_blue");  // four times taller than wide, on a box three times wider than tall
+  Picture stand(*runtime_);
+  SDL_FPoint middle = Seen({0, 0.5f, -0.05f}), side = Seen({2.5f, 0.5f, -0.05f});
+  EXPECT_TRUE(Near(stand.At(middle.x, middle.y), kBlue));
+  EXPECT_FALSE(Near(stand.At(side.x, side.y), kBlue));
+  Wear(bench, "test/tall_blue", PictureFit::Fill);
+  EXPECT_TRUE(Near(Picture(*runtime_).At(side.x, side.y), kBlue));
+}
+
+TEST_F(WorldPictures, BackdropCoversTheScreenBehindTheWorld) {
+  Load([&](Scene& scene, GameObject* camera, GameObject*) {
+    SetBackdrop(camera, "test/green");
+    WorldBox(scene, nullptr, "Crate", {0, 1.5f, 0}, {3, 3, 1}, kRed);
+  });
+  Picture picture(*runtime_);
+  for (SDL_FPoint corner : {SDL_FPoint{2, 2}, SDL_FPoint{1277, 2}, SDL_FPoint{2, 717}, SDL_FPoint{1277, 717}})
+    EXPECT_TRUE(Near(picture.At(corner.x, corner.y), kGreen));
+  SDL_FPoint centre = Seen({0.5f, 1.5f, -0.5f});
+  EXPECT_TRUE(Reddish(picture.At(centre.x, centre.y)));
+}
+
+TEST_F(WorldPictures, PictureSeenThroughAnOpeningShowsOnlyWithinIt) {
+  Load([&](Scene& scene, GameObject*, GameObject*) {
+    GameObject* world = scene.CreateObject("World");
+    GameObject* opening = scene.CreateObject("Opening", world);
+    opening->transform.localPosition = {0, 1.5f, 0};
+    opening->transform.localScale = {2, 2, 0.1f};
+    GameObject* sky = Scenery(world, "Sky", "test/blue", {12, 8, 0.1f}, {0, 1.5f, 3}, PictureFit::Fill);
+    sky->GetComponent<PictureRenderer>()->seenThrough = opening;
+  });
+  Picture picture(*runtime_);
+  SDL_FPoint inside = Seen({0, 1.5f, 0}), outside = Seen({3, 1.5f, 0});
+  EXPECT_TRUE(Near(picture.At(inside.x, inside.y), kBlue));
+  EXPECT_FALSE(Near(picture.At(outside.x, outside.y), kBlue));
+}
+
+TEST_F(WorldPictures, CaptionShowsOverItsObjectOnlyWhileActive) {
+  GameObject* caption = nullptr;
+  Load([&](Scene& scene, GameObject*, GameObject*) {
+    GameObject* crate = WorldBox(scene, nullptr, "Crate", {0, 1.5f, 0}, {3, 3, 1}, kRed);
+    Wear(crate, "test/blue");
+    caption = CaptionOver(crate, "Ящик", 2);
+  });
+  SDL_FPoint at = Seen({0, 3.5f, 0});
+  const SDL_Rect area{static_cast<int>(at.x) - 40, static_cast<int>(at.y) - 14, 80, 28};
+  Picture shown(*runtime_);
+  caption->SetActive(false);
+  Picture hidden(*runtime_);
+  EXPECT_GT(shown.CountNear({1, 0.98f, 0.94f, 1}, 0.06f, area), 300);
+  EXPECT_EQ(hidden.CountNear({1, 0.98f, 0.94f, 1}, 0.06f, area), 0);
+}
+
+TEST_F(WorldPictures, UiImageShowsItsPictureSprite) {
+  Load([&](Scene& scene, GameObject*, GameObject* canvas) {
+    ui::Icon(scene, canvas, "Card", {100, 100, 120, 160}, "")->sprite = PictureSprite("test/blue");
+  });
+  Picture picture(*runtime_);
+  EXPECT_TRUE(Near(picture.At(160, 180), kBlue));
+  EXPECT_FALSE(Near(picture.At(90, 180), kBlue));
+}
+}  // namespace
