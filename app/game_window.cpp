@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/log.h"
+#include "platform/quiet_stderr.h"
 
 GameWindow::GameWindow(Runtime& runtime) : runtime_(runtime), pointer_(runtime) {}
 
@@ -18,14 +19,20 @@ bool GameWindow::Open(bool fullscreen, std::string& error) {
   const int w = static_cast<int>(kReferenceWidth), h = static_cast<int>(kReferenceHeight);
   Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("Будни", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  {
+    // The graphics drivers say on the terminal what they tried; the game's own line says what failed.
+    QuietStderr quiet("window");
+    window_ = SDL_CreateWindow("Будни", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (window_) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+  }
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
   SDL_SetWindowMinimumSize(window_, w / 2, h / 2);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
@@ -83,7 +90,13 @@ namespace {
 // SDL falls back to its offscreen driver when there is no display; a window there is seen by nobody,
 // so it counts as no display unless it was asked for by name (the tests ask for "dummy").
 bool OpenVideo(std::string& why) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  int status = 0;
+  {
+    // Without a display, Wayland's client library complains on the terminal before SDL gives up.
+    QuietStderr quiet("window");
+    status = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  if (status != 0) {
     why = SDL_GetError();
     return false;
   }

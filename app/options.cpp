@@ -4,6 +4,10 @@
 
 #include "platform/prefs_sqlite.h"
 
+std::string VersionText() {
+  return std::string("budni ") + BUDNI_VERSION + "\n";
+}
+
 const char* UsageText() {
   return "usage: budni [options]\n"
          "  (no options)          open the game's window on the main menu with the default save\n"
@@ -13,6 +17,7 @@ const char* UsageText() {
          "  --save PATH           the save file (default: the user's data folder; headless: a fresh temporary store)\n"
          "  --seed N              seed of the game's chance\n"
          "  --clock YYYY-MM-DDTHH:MM:SS  start the wall clock here and move it only with the game\n"
+         "  --version             the program's version\n"
          "  --help                this text\n"
          "in the window: mouse or touch to tap and drag, Escape for back, F11 for fullscreen\n";
 }
@@ -32,6 +37,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       cl.headless = true;
     } else if (arg == "--fullscreen") {
       cl.fullscreen = true;
+    } else if (arg == "--version") {
+      cl.version = true;
     } else if (arg == "--help" || arg == "-h") {
       cl.help = true;
     } else if (arg == "--script") {

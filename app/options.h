@@ -8,6 +8,7 @@
 struct CommandLine {
   bool headless = false;
   bool help = false;
+  bool version = false;  // print the version and stop
   bool fullscreen = false;  // the window starts fullscreen
   GameSetup setup;
   std::string script = "-";  // the driver's script file, "-" for standard input
@@ -16,3 +17,5 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(int argc, char** argv);
 const char* UsageText();
+// "budni" and the version the program was built as.
+std::string VersionText();

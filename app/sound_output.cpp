@@ -5,6 +5,7 @@
 
 #include "app/synth.h"
 #include "platform/log.h"
+#include "platform/quiet_stderr.h"
 
 namespace {
 constexpr int kChannels = 32;
@@ -18,14 +19,20 @@ int PitchStep(float pitch) {
 }  // namespace
 
 SoundOutput::SoundOutput() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogWarning(std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silent");
-    return;
+  std::string failure;
+  {
+    // Without a sound card ALSA prints its search to the terminal; the one line below says it all.
+    QuietStderr quiet("sound");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = SDL_GetError();
+    } else {
+      audioInit_ = true;
+      // No format changes allowed: SDL converts, so the made samples play at the rate they were made for.
+      if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) failure = Mix_GetError();
+    }
   }
-  audioInit_ = true;
-  // No format changes allowed: SDL converts, so the made samples play at the rate they were made for.
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    LogWarning(std::string("sound: no audio device (") + Mix_GetError() + "); the game plays silent");
+  if (!failure.empty()) {
+    LogWarning("sound: no audio device (" + failure + "); the game plays silent");
     return;
   }
   Mix_AllocateChannels(kChannels);

@@ -13,14 +13,21 @@ void AddHomeLife(SceneKit& kit) {
   auto* sleep = bed->AddComponent<Sleep>();
   sleep->param = kit.param;
 
-  // The night darkens the room but leaves the status bar readable above it.
+  // The night darkens the room but leaves the status bar readable above it. While it shows it takes
+  // every tap behind it: the night's panels above it are the only way on.
   GameObject* sleepScreen =
       Panel(scene, overlay, "SleepScreen", {0, 70, kReferenceWidth, kReferenceHeight - 70}, {0.02f, 0.02f, 0.08f, 0});
-  sleepScreen->GetComponent<Image>()->raycastTarget = false;
+  Image* shade = sleepScreen->GetComponent<Image>();
+  shade->raycastTarget = false;
+  auto night = [shade](bool dark) {
+    return AnimatorState::TimedEvent{0, [shade, dark] { shade->raycastTarget = dark; }};
+  };
   sleep->wakeUp = sleepScreen->AddComponent<Animator>();
-  sleep->wakeUp->AddState("Awake");
-  sleep->wakeUp->AddState("Asleep");
-  sleep->wakeUp->AddState("WakeUp_black", 1.5).next = "Asleep";
+  sleep->wakeUp->AddState("Awake").events.push_back(night(false));
+  sleep->wakeUp->AddState("Asleep").events.push_back(night(true));
+  AnimatorState& dawn = sleep->wakeUp->AddState("WakeUp_black", 1.5);
+  dawn.next = "Asleep";
+  dawn.events.push_back(night(true));
   sleep->wakeUp->AddTransition("", "Asleep", "isSleep", 1);
   sleep->wakeUp->AddTransition("", "Awake", "isSleep", 0);
 

@@ -9,7 +9,6 @@ constexpr float kNavButtonWidth = 170;
 Parametrs* StatusBar(Scene& scene, GameObject* canvas) {
   GameObject* bar = ui::Panel(scene, canvas, "StatusBar", {0, 0, kReferenceWidth, 70}, {1, 1, 1, 0.92f});
   auto* param = bar->AddComponent<Parametrs>();
-  param->smile = 100;
   param->max_smile = 100;
   param->max_years = 80;
 

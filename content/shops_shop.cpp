@@ -13,6 +13,7 @@ struct BigPurchase {
   const char* name;
   const char* price;
   void (Shop2::*buy)();
+  Shop2::BuyButton Shop2::*button;
   Color colour;
 };
 
@@ -33,10 +34,10 @@ Shop2* BuildPurchases(SceneKit& kit, GameObject* view, Text* story) {
       Label(scene, view, "moneyDisplay", {1046, 10, 180, 50}, "0", 28, TextAnchor::MiddleLeft);
 
   const BigPurchase items[] = {
-      {"Buy_TV", "Телевизор", "2.000", &Shop2::Buy_TV, {0.3f, 0.3f, 0.35f, 1}},
-      {"Buy_Tetefon", "Телефон", "1.000", &Shop2::Buy_Tetefon, {0.2f, 0.5f, 0.8f, 1}},
-      {"BuyLaptop", "Ноутбук", "2.500", &Shop2::BuyLaptop, {0.55f, 0.55f, 0.6f, 1}},
-      {"BuyElka", "Новогодняя ёлка", "300", &Shop2::BuyElka, {0.2f, 0.6f, 0.3f, 1}},
+      {"Buy_TV", "Телевизор", "2.000", &Shop2::Buy_TV, &Shop2::TVButton, {0.3f, 0.3f, 0.35f, 1}},
+      {"Buy_Tetefon", "Телефон", "1.000", &Shop2::Buy_Tetefon, &Shop2::TeleButton, {0.2f, 0.5f, 0.8f, 1}},
+      {"BuyLaptop", "Ноутбук", "2.500", &Shop2::BuyLaptop, &Shop2::LaptopButton, {0.55f, 0.55f, 0.6f, 1}},
+      {"BuyElka", "Новогодняя ёлка", "300", &Shop2::BuyElka, &Shop2::ElkaButton, {0.2f, 0.6f, 0.3f, 1}},
   };
   float x = 20;
   for (const BigPurchase& item : items) {
@@ -47,7 +48,10 @@ Shop2* BuildPurchases(SceneKit& kit, GameObject* view, Text* story) {
     Icon(scene, card, "MoneyIcon", {80, 202, 32, 32}, "money");
     Label(scene, card, "Price", {118, 196, 120, 44}, item.price, 26, TextAnchor::MiddleLeft);
     auto buy = item.buy;
-    MakeButton(scene, card, item.operation, {20, 260, 250, 64}, "Купить", [shop, buy] { (shop->*buy)(); });
+    Button* button = MakeButton(scene, card, item.operation, {20, 260, 250, 64}, "Купить",
+                                [shop, buy] { (shop->*buy)(); });
+    shop->*item.button = {button,
+                          button->gameObject().transform.Find("Text")->gameObject().GetComponent<Text>()};
     x += 305;
   }
   return shop;

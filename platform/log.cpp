@@ -1,5 +1,6 @@
 #include "platform/log.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -21,8 +22,24 @@ const char* LevelName(LogLevel level) {
 
 void Log::OpenFile(const std::string& path) {
   file_.close();
-  file_.open(path, std::ios::app);
+  path_ = path;
+  std::error_code ec;
+  fileBytes_ = std::filesystem::file_size(path, ec);
+  if (ec) fileBytes_ = 0;
+  if (fileBytes_ >= kFileBytes)
+    StartNewFile();
+  else
+    file_.open(path, std::ios::app);
   if (!file_) std::cerr << "[warning] log: cannot write " << path << '\n';
+}
+
+void Log::StartNewFile() {
+  file_.close();
+  std::error_code ec;
+  // Where the old file cannot be kept beside, it is begun anew in place all the same.
+  std::filesystem::rename(path_, path_ + ".1", ec);
+  file_.open(path_, std::ios::trunc);
+  fileBytes_ = 0;
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -34,6 +51,8 @@ void Log::Write(LogLevel level, std::string_view message) {
   if (file_.is_open()) {
     file_ << line << '\n';
     if (level != LogLevel::Info) file_.flush();  // a problem reaches the disk even if the game dies next
+    fileBytes_ += line.size() + 1;
+    if (fileBytes_ >= kFileBytes) StartNewFile();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The diagnostic log: lines for the developer, never shown to the player.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <deque>
@@ -9,8 +10,10 @@ enum class LogLevel { Info, Warning, Error };
 
 class Log {
  public:
-  // The file that keeps every line; warnings and errors also go to standard error.
+  // The file that keeps every line; warnings and errors also go to standard error. Past kFileBytes the
+  // file is moved to PATH.1 (dropping the one before) and begun anew, so years of play never fill a disk.
   void OpenFile(const std::string& path);
+  static constexpr std::uintmax_t kFileBytes = 1 << 20;
   void Write(LogLevel level, std::string_view message);
   void SetEcho(bool toStderr) { echo_ = toStderr; }
   // The latest lines written through this log (up to kKeptLines), kept for tests and the driver.
@@ -25,7 +28,11 @@ class Log {
 
  private:
   std::deque<std::string> lines_;
+  void StartNewFile();
+
   std::ofstream file_;
+  std::string path_;
+  std::uintmax_t fileBytes_ = 0;  // the size of the file being written
   bool echo_ = true;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/resources.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,12 +12,27 @@ std::string& RootOverride() {
   static std::string root;
   return root;
 }
+
+// An installed program keeps its resources at a fixed place beside it (bin/budni and share/budni); one run
+// from its build folder has none there and reads the source tree's.
+std::string FindRoot() {
+#ifdef BUDNI_INSTALLED_RESOURCES
+  std::error_code ec;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    std::filesystem::path installed = (program.parent_path() / BUDNI_INSTALLED_RESOURCES).lexically_normal();
+    if (std::filesystem::is_directory(installed, ec)) return installed.string();
+  }
+#endif
+  return BUDNI_RESOURCES_DIR;
+}
 }  // namespace
 
 std::string Resources::Root() {
   if (!RootOverride().empty()) return RootOverride();
   if (const char* env = std::getenv("BUDNI_RESOURCES"); env && *env) return env;
-  return BUDNI_RESOURCES_DIR;
+  static const std::string found = FindRoot();
+  return found;
 }
 
 void Resources::SetRoot(std::string root) { RootOverride() = std::move(root); }

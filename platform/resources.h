@@ -6,7 +6,8 @@
 
 class Resources {
  public:
-  // The folder that holds the packaged resources: $BUDNI_RESOURCES, else the source tree's Resources/.
+  // The folder that holds the packaged resources: $BUDNI_RESOURCES, else the installed share/budni beside
+  // the program, else the source tree's Resources/.
   static std::string Root();
   static void SetRoot(std::string root);
   // The whole text of a packaged file; empty when it does not exist or cannot be read.

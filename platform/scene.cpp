@@ -108,10 +108,17 @@ void InsertInOrder(std::vector<Behaviour*>& list, Behaviour* behaviour) {
 }
 }  // namespace
 
-std::vector<Behaviour*>& Scene::StepList(unsigned char which) {
-  if (which == Behaviour::kUnusedLateUpdate) return lateUpdaters_;
-  if (which == Behaviour::kUnusedFixedUpdate) return fixedUpdaters_;
-  return updaters_;
+Scene::StepWalk& Scene::Walk(unsigned char which) {
+  if (which == Behaviour::kUnusedLateUpdate) return lateUpdateWalk_;
+  if (which == Behaviour::kUnusedFixedUpdate) return fixedUpdateWalk_;
+  return updateWalk_;
+}
+
+void Scene::Rebuild(StepWalk& walk) {
+  walk.ready.clear();
+  for (Behaviour* b : *walk.list)
+    if (b->started_ && b->owner_->activeInHierarchy()) walk.ready.push_back(b);
+  walk.builtAt = generation_;
 }
 
 void Scene::AddRoutineOwner(Behaviour* behaviour) {
@@ -125,7 +132,7 @@ void Scene::Register(Behaviour* behaviour) {
   if (behaviour->Uses(Behaviour::kUnusedUpdate)) InsertInOrder(updaters_, behaviour);
   if (behaviour->Uses(Behaviour::kUnusedLateUpdate)) InsertInOrder(lateUpdaters_, behaviour);
   if (behaviour->Uses(Behaviour::kUnusedFixedUpdate)) InsertInOrder(fixedUpdaters_, behaviour);
-  activationChanged_ = true;
+  NoteActivation();
   if (auto* animator = dynamic_cast<Animator*>(behaviour)) animators_.push_back(animator);
   if (auto* collider = dynamic_cast<Collider*>(behaviour)) colliders_.push_back(collider);
 }
@@ -160,6 +167,7 @@ void Scene::StartNew() {
     if (due.empty()) return;
     activationChanged_ = true;  // their starts may show more objects
     std::erase_if(unstarted_, [&](Behaviour* b) { return std::find(due.begin(), due.end(), b) != due.end(); });
+    ++generation_;
     for (Behaviour* b : due) {
       b->started_ = true;
       b->Start();
@@ -192,6 +200,7 @@ void Scene::Remove(GameObject* object) {
   // Children first, so the whole tree goes.
   for (Transform* child : std::vector<Transform*>(object->transform.children())) Remove(&child->gameObject());
   object->destroyed_ = true;
+  ++generation_;
   for (const auto& c : object->components()) {
     c->StopAllRoutines();
     c->OnDestroy();

@@ -68,17 +68,21 @@ class Scene {
 
   // Calls `step` on every started, active and enabled component that uses the frame step `which`
   // (a Behaviour::kUnused… bit), in execution order; components added meanwhile wait for the next walk.
+  // An object shown or hidden during the walk is not added to it; one hidden is skipped.
   template <class Step>
   void ForEachStarted(unsigned char which, Step step) {
-    std::vector<Behaviour*>& list = StepList(which);
-    walk_.clear();
-    for (Behaviour* b : list)
-      if (b->started() && b->ActiveAndEnabled()) walk_.push_back(b);
-    for (Behaviour* b : walk_)
-      if (b->ActiveAndEnabled()) step(b);
+    StepWalk& walk = Walk(which);
+    if (walk.builtAt != generation_) Rebuild(walk);
+    const unsigned at = generation_;
+    // Components added by a step join the step lists, not this walk's list, and wait for the next walk.
+    for (Behaviour* b : walk.ready)
+      if (b->enabled && (generation_ == at || b->ActiveAndEnabled())) step(b);
   }
   // Something may have become able to start: an object was shown, moved or given a component.
-  void NoteActivation() { activationChanged_ = true; }
+  void NoteActivation() {
+    activationChanged_ = true;
+    ++generation_;
+  }
 
   // Frame steps, called by the runtime.
   void AwakeAll();
@@ -98,13 +102,23 @@ class Scene {
   std::string name_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
-  std::vector<Behaviour*>& StepList(unsigned char which);
+  // Per frame step, the started components on active objects, rebuilt only after something that can
+  // change it (a start, a show or hide, a move, a new or removed component) bumps `generation_`.
+  struct StepWalk {
+    std::vector<Behaviour*>* list;
+    std::vector<Behaviour*> ready;
+    unsigned builtAt = ~0u;
+  };
+  StepWalk& Walk(unsigned char which);
+  void Rebuild(StepWalk& walk);
   void AddRoutineOwner(Behaviour* behaviour);
-  std::vector<Behaviour*> walk_;        // reused snapshot for one walk
+  std::vector<Behaviour*> walk_;        // reused snapshot for the routine step
+  unsigned generation_ = 0;
   std::vector<Behaviour*> unstarted_;   // waiting for their first active frame
   bool activationChanged_ = true;       // unstarted_ is worth a look this frame
   // Per frame step, the components whose type overrides it, in execution order.
   std::vector<Behaviour*> updaters_, lateUpdaters_, fixedUpdaters_;
+  StepWalk updateWalk_{&updaters_, {}}, lateUpdateWalk_{&lateUpdaters_, {}}, fixedUpdateWalk_{&fixedUpdaters_, {}};
   std::vector<Behaviour*> routineOwners_;  // components with routines, in execution order
   std::vector<Animator*> animators_;
   std::vector<Collider*> colliders_;

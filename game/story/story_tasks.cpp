@@ -74,10 +74,10 @@ void StoryTasks::taskIsRewarded(int i) {
   task.isRewarded = true;
   if (task.isDiamond) {
     param->AddDiamonds(task.reward);
-    param->daily_diamonds += task.reward;
+    param->daily_diamonds = AddSaturated(param->daily_diamonds, task.reward);
   } else {
     param->AddMoney(task.reward);
-    param->daily_money += task.reward;
+    param->daily_money = AddSaturated(param->daily_money, task.reward);
   }
   UpdateCountDaily();
   saveTasks();

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "app/advert_overlay.h"
 #include "app/driver.h"
 #include "app/game_setup.h"
+#include "app/hit_test.h"
 #include "tests/app/picture.h"
 
 namespace {
@@ -21,9 +24,9 @@ class GameWindowTest : public testing::Test {
     SDL_Quit();
   }
 
-  void Start(int scene) {
+  void Start(int scene, const GameSetup& setup = {}) {
     window_.reset();
-    runtime_ = CreateGameRuntime({});
+    runtime_ = CreateGameRuntime(setup);
     runtime_->log.SetEcho(false);
     window_ = std::make_unique<GameWindow>(*runtime_);
     std::string error;
@@ -98,6 +101,16 @@ std::vector<std::string> VisibleButtons(Scene& scene) {
   return paths;
 }
 
+// The buttons drawn in view with something else on top of every point of them.
+std::vector<std::string> CoveredButtons(Runtime& runtime) {
+  std::vector<std::string> paths;
+  for (Button* button : runtime.activeScene()->FindObjectsOfType<Button>())
+    if (button->interactable && DrawnRect(runtime, button->gameObject()) &&
+        !ReachablePoint(runtime, button->gameObject()))
+      paths.push_back(button->gameObject().Path());
+  return paths;
+}
+
 TEST_F(GameWindowTest, EveryVisibleButtonOfEverySceneTakesATapWhereItIsDrawn) {
   int tapped = 0;
   for (int scene = 0; scene <= 5; ++scene) {
@@ -124,6 +137,38 @@ TEST_F(GameWindowTest, EveryVisibleButtonOfEverySceneTakesATapWhereItIsDrawn) {
     }
   }
   EXPECT_GT(tapped, 10);
+}
+
+TEST_F(GameWindowTest, ACoveredButtonTakesNoTapInTheWindowNorFromTheDriver) {
+  int covered = 0;
+  for (int scene = 0; scene <= 5; ++scene) {
+    Start(scene);
+    for (const std::string& path : CoveredButtons(*runtime_)) {
+      ++covered;
+      // The window: a click where the button is drawn goes to what lies over it.
+      Start(scene);
+      auto* button = runtime_->activeScene()->Find(path)->GetComponent<Button>();
+      int clicks = 0;
+      button->onClick.AddListener([&clicks] { ++clicks; });
+      std::optional<SDL_FRect> drawn = DrawnRect(*runtime_, button->gameObject());
+      ASSERT_TRUE(drawn) << path;
+      Click(PressPoints(*drawn).front());
+      Click(FacePoint(*button));
+      EXPECT_EQ(clicks, 0) << path;
+
+      // The driver: the same tap fails, naming the button and its cover.
+      Start(scene);
+      button = runtime_->activeScene()->Find(path)->GetComponent<Button>();
+      button->onClick.AddListener([&clicks] { ++clicks; });
+      std::ostringstream out, err;
+      HeadlessDriver driver(*runtime_, out);
+      EXPECT_EQ(driver.Run(ParseScript("tap \"" + path + "\"\n"), err), 1) << path;
+      EXPECT_NE(err.str().find(path + ") is covered by "), std::string::npos) << err.str();
+      EXPECT_EQ(clicks, 0) << path;
+    }
+  }
+  // The home's first morning stacks its panels over the room's controls.
+  EXPECT_GT(covered, 5);
 }
 
 TEST_F(GameWindowTest, HeldButtonLooksPressedAndReleasingElsewhereDoesNotTap) {
@@ -212,12 +257,16 @@ TEST_F(GameWindowTest, F11SwitchesFullscreen) {
 }
 
 TEST_F(GameWindowTest, DoublingAdvertCoversTheHomeAndItsDrawnCloseButtonPaysTheDoubling) {
-  Start(0);
-  // A first morning played through, a day that earned 120 coins, and bedtime at home.
+  GameSetup setup;
+  setup.controllableClock = true;  // the food stand cooks by the wall clock
+  Start(0, setup);
+  // A first morning played through, a day that earned 150 coins by the food stand's task, and bedtime.
   std::ostringstream out, err;
   HeadlessDriver driver(*runtime_, out);
-  ASSERT_EQ(driver.Run(ParseScript("tap \"Новая игра\"\ntap ShowZero\ntap Играть\nframes 2\ntap Забрать\n"
-                                   "tap WakeUp\nset daily_money int 120\nscene Simulation\nwait 3\n"
+  ASSERT_EQ(driver.Run(ParseScript("tap \"Новая игра\"\ntap ShowZero\ntap Играть\nframes 2\ntap Пропустить\n"
+                                   "tap Начать!\ntap Забрать\ntap Проснуться\ntap \"В город\"\nwait 1.5\n"
+                                   "tap GoShava(true)\ntap Buy(0)\nwait 10\ntap Eat\ntap GoShava(false)\n"
+                                   "tap Домой\nwait 1.5\ntap Задания\ntap GetReward(3)\ntap Закрыть\n"
                                    "tap GoSleep\n"),
                        err),
             0)
@@ -247,23 +296,41 @@ TEST_F(GameWindowTest, DoublingAdvertCoversTheHomeAndItsDrawnCloseButtonPaysTheD
   SDL_FRect close = AdvertCloseRect();
   Click({close.x + close.w / 2, close.y + close.h / 2});
   EXPECT_FALSE(ads.overlay().showing);
-  EXPECT_EQ(runtime_->prefs().GetInt("mon", 0), money + 120);
-  EXPECT_EQ(runtime_->prefs().GetInt("daily_money", 0), 240);
+  EXPECT_EQ(runtime_->prefs().GetInt("mon", 0), money + 150);
+  EXPECT_EQ(runtime_->prefs().GetInt("daily_money", 0), 300);
   EXPECT_LT(Picture(*runtime_).CountDifferent(summary), 1280 * 720 / 4);
 }
 
-TEST(RunWindow, WithoutADisplayNamesHeadlessAndExitsWithTwo) {
-  std::string driver = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
-  const char* display = std::getenv("DISPLAY");
-  std::string savedDisplay = display ? display : "";
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+// Wayland's client library, asked with no session around it, complains on standard error; the player's
+// terminal shows only the game's own line (written to `err` here).
+TEST(RunWindow, WithoutADisplayNamesHeadlessAndExitsWithTwoAndNothingElseReachesTheTerminal) {
+  auto saved = [](const char* name) -> std::optional<std::string> {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const char* kSession[] = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
+  std::vector<std::optional<std::string>> before;
+  for (const char* name : kSession) before.push_back(saved(name));
   unsetenv("DISPLAY");
-  CommandLine cl;
-  std::ostringstream err;
-  int status = RunWindow(cl, err);
-  setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
-  if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
-  EXPECT_EQ(status, 2);
-  EXPECT_NE(err.str().find("--headless"), std::string::npos) << err.str();
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("XDG_RUNTIME_DIR");
+  for (const char* driver : {"x11", "wayland"}) {
+    SCOPED_TRACE(driver);
+    setenv("SDL_VIDEODRIVER", driver, 1);
+    CommandLine cl;
+    std::ostringstream err;
+    testing::internal::CaptureStderr();
+    int status = RunWindow(cl, err);
+    std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.str().find("--headless"), std::string::npos) << err.str();
+    EXPECT_EQ(terminal, "");
+  }
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (before[i])
+      setenv(kSession[i], before[i]->c_str(), 1);
+    else
+      unsetenv(kSession[i]);
+  }
 }
 }  // namespace

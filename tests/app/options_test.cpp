@@ -25,7 +25,7 @@ TEST(Options, HelpListsEveryOptionTheProgramTakes) {
   } cases[] = {{{"--fullscreen"}},  {{"--headless"}},
                {{"--script", "-"}}, {{"--save", "/tmp/x.db"}},
                {{"--seed", "7"}},   {{"--clock", "2024-01-01T08:00:00"}},
-               {{"--help"}}};
+               {{"--version"}},     {{"--help"}}};
   std::string help = UsageText();
   for (const Case& c : cases) {
     EXPECT_TRUE(Parse(c.args).error.empty()) << c.args[0];
@@ -33,5 +33,6 @@ TEST(Options, HelpListsEveryOptionTheProgramTakes) {
   }
   EXPECT_NE(help.find("F11"), std::string::npos);
   EXPECT_FALSE(Parse({"--windowed"}).error.empty());
+  EXPECT_TRUE(Parse({"--version"}).version);
 }
 }  // namespace

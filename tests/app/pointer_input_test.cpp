@@ -5,6 +5,7 @@
 #include "app/advert_overlay.h"
 #include "app/ui_geometry.h"
 #include "content/scene_kit.h"
+#include "game/street/camera_controller.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -222,6 +223,35 @@ TEST_F(PointerTest, MouseAndTouchStateReachTheComponentsEachFrame) {
   EXPECT_TRUE(probe->frames[0].held);  // the first finger works the mouse too
   EXPECT_TRUE(probe->frames[3].up);
 }
+TEST_F(PointerTest, AFingerDrivesTheStreetCameraOnceAndAsFarAsTheMouse) {
+  GameObject* obj = world.Create("Main Camera");
+  auto* drag = obj->AddComponent<CameraController>();
+  drag->camera = obj->AddComponent<Camera>();
+  drag->speed = 1000;  // the camera stands at its target every frame
+  drag->minZ = world.Create("MinZ");
+  drag->minZ->transform.localPosition = {0, 0, -5};
+  drag->maxZ = world.Create("MaxZ");
+  drag->maxZ->transform.localPosition = {0, 0, 5};
+  world.Begin();
+  auto z = [drag] { return drag->transform().position().z; };
+
+  Send(SDL_FINGERDOWN, {640, 360});
+  for (int i = 0; i < 30; ++i) {
+    world.Frame();
+    pointer.AfterFrame();
+  }
+  EXPECT_FLOAT_EQ(z(), 0) << "a finger resting where it came down moves nothing";
+  Send(SDL_FINGERMOTION, {768, 360});
+  const float byFinger = z();
+  Send(SDL_FINGERUP, {768, 360});
+  EXPECT_NEAR(byFinger, 0.1f, 1e-4f);
+
+  Send(SDL_MOUSEBUTTONDOWN, {640, 360});
+  Send(SDL_MOUSEMOTION, {768, 360});
+  EXPECT_NEAR(z() - byFinger, byFinger, 1e-4f) << "the mouse drags as far for the same movement";
+  Send(SDL_MOUSEBUTTONUP, {768, 360});
+}
+
 class BackProbe : public Behaviour {
  public:
   int backs = 0;

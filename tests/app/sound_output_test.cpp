@@ -84,4 +84,26 @@ TEST_F(SoundTest, WithoutAnAudioDeviceTheGameIsSilentAndSaysSoOnce) {
                     [](const std::string& l) { return l.find("no audio device") != std::string::npos; }),
       1);
 }
+
+// ALSA asked for a card no machine has prints its search to standard error; the player's terminal shows
+// only the game's own line, and the log keeps ALSA's for the developer.
+TEST_F(SoundTest, WithoutASoundCardOnlyTheGamesOwnLineReachesTheTerminal) {
+  const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+  std::string saved = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "hw:99", 1);
+  world.runtime().log.SetEcho(true);  // as the game's own log is
+  testing::internal::CaptureStderr();
+  {
+    SoundOutput sound;
+    EXPECT_FALSE(sound.open());
+  }
+  std::string terminal = testing::internal::GetCapturedStderr();
+  setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  unsetenv("AUDIODEV");
+  EXPECT_EQ(std::count(terminal.begin(), terminal.end(), '\n'), 1) << terminal;
+  EXPECT_NE(terminal.find("[warning] sound: no audio device"), std::string::npos) << terminal;
+  EXPECT_EQ(terminal.find("ALSA lib"), std::string::npos) << terminal;
+  EXPECT_TRUE(world.runtime().log.Contains("sound: ALSA lib")) << "ALSA said nothing to keep";
+}
 }  // namespace

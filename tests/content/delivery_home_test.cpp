@@ -97,6 +97,27 @@ TEST(DeliveryHome, ReopeningTheWindowBeforeTheBoxIsTakenDropsNoSecondBox) {
   EXPECT_EQ(home.world.scene().FindObjectsOfType<BOX>(true).size(), 1u);
 }
 
+TEST(DeliveryHome, AnOpenedBoxLeftInTheRoomDealsNoMoreCardsAfterAReturn) {
+  Home home;
+  auto copies = [&home] {
+    int total = 0;
+    for (const UnoCollecion& card : home.Cards()->uCollection) total += home.world.prefs().GetInt(card.Key());
+    return total;
+  };
+  home.world.Tap("Canvas/ChangeWnidow");
+  home.world.Advance(2.2);
+  home.world.Tap("BOX(Clone)/Model/BoxCanvas/BoxPanel/SetActive_bool");
+  ASSERT_EQ(copies(), kBoxSlots);
+
+  // The cards are not taken away; the player comes home again (or starts the game again).
+  home.world.LoadGameScene("Simulation");
+  EXPECT_FALSE(home.Find("Canvas/DronHint")->activeInHierarchy());
+  home.world.Tap("Canvas/ChangeWnidow");
+  home.world.Advance(2.2);
+  EXPECT_EQ(home.world.scene().FindObjectOfType<BOX>(true), nullptr);
+  EXPECT_EQ(copies(), kBoxSlots);
+}
+
 TEST(DeliveryHome, PhoneHoldsTheAppsTheOtherPartsFill) {
   Home home;
   home.OpenPhoneApp("DeliveryApp");

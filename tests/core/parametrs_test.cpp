@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/point.h"
 #include "tests/support/world.h"
 
@@ -120,6 +122,52 @@ TEST(Parametrs, OperationsChangeShowAndSave) {
   w.param->AddDiamonds(3);
   EXPECT_EQ(w.world.prefs().GetInt("dia"), 3);
   EXPECT_EQ(w.param->daily_diamonds, 0);
+}
+
+TEST(Parametrs, MoodIsStoredWithTheOtherKeys) {
+  StatusWorld fresh;
+  fresh.param->max_smile = 120;
+  fresh.Start();
+  EXPECT_EQ(fresh.param->smile, 120) << "a new player starts in full spirits";
+  EXPECT_EQ(fresh.world.prefs().GetInt("smi"), 120);
+
+  StatusWorld saved;
+  saved.world.prefs().SetInt("_isNull_", 1);
+  saved.world.prefs().SetInt("smi", 40);
+  saved.param->max_smile = 100;
+  saved.Start();
+  EXPECT_EQ(saved.param->smile, 40);
+  saved.param->smile -= 15;
+  saved.param->AddMoney(10);
+  EXPECT_EQ(saved.world.prefs().GetInt("smi"), 25);
+  saved.param->smile += 1;
+  saved.world.Advance(20.5);  // the decay step saves the mood too
+  EXPECT_EQ(saved.world.prefs().GetInt("smi"), 26);
+}
+
+TEST(Parametrs, AmountsStopAtThe32BitBoundsInsteadOfWrapping) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  StatusWorld w;
+  PrefStore& s = w.world.prefs();
+  s.SetInt("_isNull_", 1);
+  s.SetInt("mon", kMax - 5);
+  s.SetInt("dia", kMin + 5);
+  s.SetInt("skill", kMax - 1);
+  s.SetInt("daily_skill", kMax);
+  s.SetInt("lif", kMin);
+  w.param->isNote = false;  // the display would lift the health to 0
+  w.Start();
+  w.param->AddMoney(100);
+  w.param->AddDiamonds(-100);
+  w.param->AddSkill(25);
+  EXPECT_EQ(s.GetInt("mon"), kMax);
+  EXPECT_EQ(s.GetInt("dia"), kMin);
+  EXPECT_EQ(s.GetInt("skill"), kMax);
+  EXPECT_EQ(s.GetInt("daily_skill"), kMax);
+  w.world.Advance(20.5);
+  EXPECT_EQ(s.GetInt("lif"), kMin) << "the decay step stops at the bound";
+  w.param->AddMoney(-200);
+  EXPECT_EQ(s.GetInt("mon"), kMax - 200);
 }
 
 TEST(Parametrs, WithoutNoteNothingShowsAndNeedsMayStayNegative) {

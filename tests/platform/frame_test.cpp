@@ -50,6 +50,38 @@ TEST_F(FrameTest, InactiveObjectStartsOnTheFrameItIsShown) {
   EXPECT_EQ(log, (std::vector<std::string>{"p.Awake", "p.Start", "p.Update", "p.LateUpdate"}));
 }
 
+// Shows or hides another object from its own update.
+class Switcher : public Behaviour {
+ public:
+  GameObject* target = nullptr;
+  bool show = false;
+  void Update() override {
+    journal->push_back("switch");
+    target->SetActive(show);
+  }
+};
+
+TEST_F(FrameTest, ObjectShownOrHiddenDuringAnUpdateKeepsItsTiming) {
+  World world;
+  auto* hider = world.Create("hider")->AddComponent<Switcher>();
+  hider->executionOrder = -1;
+  GameObject* victim = world.Create("victim");
+  victim->AddComponent<Probe>("victim");
+  hider->target = victim;
+  world.Begin();
+  // Hidden by an earlier update in the same frame: its own update and late update are skipped.
+  EXPECT_EQ(log, (std::vector<std::string>{"victim.Awake", "victim.Start", "switch"}));
+
+  log.clear();
+  hider->show = true;
+  world.Frame();
+  // Shown during the update walk: it joins at the late update, then updates from the next frame on.
+  EXPECT_EQ(log, (std::vector<std::string>{"switch", "victim.LateUpdate"}));
+  log.clear();
+  world.Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"switch", "victim.Update", "victim.LateUpdate"}));
+}
+
 TEST_F(FrameTest, FixedStepsFollowTheFramesTime) {
   World world;
   auto* p = world.Create("p")->AddComponent<Probe>("p");
