@@ -131,17 +131,23 @@ Painted DrawSlab(DrawContext& ctx, const View& view, const Body& body, float y0,
   return out;
 }
 
+// Words across the middle of a box, bold, as large as its height allows up to `largest`.
+void Lettering(DrawContext& ctx, SDL_FRect box, const std::string& text, Color ink, float largest) {
+  if (box.w < 24 || box.h < 10) return;
+  TextPainter::Style style;
+  style.size = static_cast<int>(std::clamp(box.h * 0.4f, 15.0f, largest));
+  style.bold = true;
+  style.color = ink;
+  ctx.text.Draw(text, {box.x + 4, box.y, box.w - 8, box.h}, style);
+}
+
 void Caption(DrawContext& ctx, const std::array<SDL_FPoint, 4>& face, const std::string& text, Color base) {
   float x0 = face[0].x, x1 = face[0].x, y0 = face[0].y, y1 = face[0].y;
   for (const auto& p : face) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
-  if (x1 - x0 < 24 || y1 - y0 < 10) return;
-  TextPainter::Style style;
-  style.size = static_cast<int>(std::clamp((y1 - y0) * 0.4f, 15.0f, 24.0f));
-  style.bold = true;
-  style.color = Luminance(base) > 0.6f ? Color{0.2f, 0.18f, 0.24f, 0.9f} : Color{1, 1, 1, 0.95f};
-  ctx.text.Draw(text, {x0 + 4, y0, x1 - x0 - 8, y1 - y0}, style);
+  Color ink = Luminance(base) > 0.6f ? Color{0.2f, 0.18f, 0.24f, 0.9f} : Color{1, 1, 1, 0.95f};
+  Lettering(ctx, {x0, y0, x1 - x0, y1 - y0}, text, ink, 24);
 }
 
 float Hash01(uint32_t x) {
@@ -388,7 +394,12 @@ class WorldPass {
     tint.a *= LightShare(obj);
     if (tint.a <= 0.004f) return;
     ClipTo(picture->seenThrough);
-    ctx_.pictures.Draw(name, box, tint);
+    ctx_.pictures.Draw(name, box, tint, picture->mirrored);
+    if (!picture->label.empty()) {
+      Color ink = picture->labelColor;
+      ink.a *= tint.a;
+      Lettering(ctx_, box, picture->label, ink, 36);
+    }
     if (const VideoPlayer* video = VideoOn(obj)) {
       SDL_FPoint quad[4] = {
           {box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h}, {box.x, box.y + box.h}};

@@ -147,4 +147,35 @@ TEST_F(WorldPictures, UiImageShowsItsPictureSprite) {
   EXPECT_TRUE(Near(picture.At(160, 180), kBlue));
   EXPECT_FALSE(Near(picture.At(90, 180), kBlue));
 }
+TEST_F(WorldPictures, MirroredPictureTurnsLeftToRightAndLabelPrintsOnIt) {
+  GameObject* car = nullptr;
+  Load([&](Scene& scene, GameObject*, GameObject*) {
+    car = WorldBox(scene, nullptr, "Car", {0, 1.5f, 0}, {4, 2, 0.1f}, kRed);
+  });
+  // Blue on its left half, green on its right.
+  Write(
+      "half",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">)"
+      R"(<rect width="10" height="10" fill="#0000FF"/><rect x="10" width="10" height="10" fill="#00FF00"/></svg>)");
+  PictureRenderer* look = Wear(car, "test/half", PictureFit::Fill);
+  SDL_FPoint left = Seen({-1.2f, 1.5f, -0.05f}), right = Seen({1.2f, 1.5f, -0.05f});
+  Picture ahead(*runtime_);
+  EXPECT_TRUE(Near(ahead.At(left.x, left.y), kBlue));
+  EXPECT_TRUE(Near(ahead.At(right.x, right.y), kGreen));
+  look->mirrored = true;
+  Picture back(*runtime_);
+  EXPECT_TRUE(Near(back.At(left.x, left.y), kGreen));
+  EXPECT_TRUE(Near(back.At(right.x, right.y), kBlue));
+
+  // The label's ink shows in the middle of the picture, and only there.
+  look->picture = "test/green";
+  look->label = "15";
+  look->labelColor = {1, 1, 1, 1};
+  Picture labelled(*runtime_);
+  SDL_FPoint middle = Seen({0, 1.5f, -0.05f});
+  const SDL_Rect centre{static_cast<int>(middle.x) - 30, static_cast<int>(middle.y) - 20, 60, 40};
+  const SDL_Rect beside{static_cast<int>(left.x) - 30, static_cast<int>(left.y) - 20, 60, 40};
+  EXPECT_GT(labelled.CountNear({1, 1, 1, 1}, 0.1f, centre), 40);
+  EXPECT_EQ(labelled.CountNear({1, 1, 1, 1}, 0.1f, beside), 0);
+}
 }  // namespace
