@@ -163,7 +163,15 @@ struct Drawable {
   enum Kind { Mesh, Picture, Sprite, Particles, Video } kind;
   const GameObject* object;
   float depth;
+  bool onFloor = false;  // a flat picture lying on the ground: a rug, a pool of light, a road's marks
 };
+
+// A picture whose box is flat (far less high than wide and deep) lies on the ground under whatever stands
+// there, however near it reaches.
+bool LiesFlat(const GameObject& obj) {
+  Vector3 s = obj.transform.lossyScale();
+  return std::abs(s.y) < 0.05f * std::min(std::abs(s.x), std::abs(s.z));
+}
 
 class WorldPass {
  public:
@@ -195,7 +203,7 @@ class WorldPass {
       if (auto* tag = obj->GetComponent<NameTag>(); tag && tag->enabled && !tag->text.empty())
         tags_.push_back(tag);
       if (picture && picture->enabled && !ps)
-        items_.push_back({Drawable::Picture, obj.get(), depth});
+        items_.push_back({Drawable::Picture, obj.get(), depth, LiesFlat(*obj)});
       else if (auto* mesh = obj->GetComponent<MeshRenderer>(); mesh && mesh->enabled)
         items_.push_back({Drawable::Mesh, obj.get(), depth});
       else if (auto* video = obj->GetComponent<VideoPlayer>();
@@ -206,8 +214,9 @@ class WorldPass {
       if (ps && ps->enabled && ps->isPlaying && ps->maxParticles > 0)
         items_.push_back({Drawable::Particles, obj.get(), depth - 0.01f});
     }
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
+    std::stable_sort(items_.begin(), items_.end(), [](const Drawable& a, const Drawable& b) {
+      return a.onFloor != b.onFloor ? a.onFloor : a.depth > b.depth;
+    });
   }
 
   void Shadows() {

@@ -62,3 +62,6 @@ void AddRewardsShop(SceneKit& kit);
 void AddStoryShop(SceneKit& kit);
 // The street's passer-by: random lines and a conversation in its own dialogue window.
 void AddStoryStreet(SceneKit& kit);
+// The street's pictures: the houses and the shop, the cars and their wheels, the passer-by's walk, the clock
+// (after AddStreet and AddStoryStreet).
+void AddStreetArt(SceneKit& kit);

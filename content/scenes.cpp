@@ -39,6 +39,7 @@ void BuildStreet(Scene& scene) {
   TravelButton(kit, "GoPod", "В метро");
   AddStreet(kit);
   AddStoryStreet(kit);
+  AddStreetArt(kit);
 }
 
 void BuildShop(Scene& scene) {

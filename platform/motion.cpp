@@ -53,4 +53,5 @@ void Pace::Update() {
   if (along_ < 0) along_ = -along_, heading_ = 1;
   along_ = std::clamp(along_, 0.0f, length);
   transform().SetPosition(from + line * (along_ / length));
+  if (auto* look = gameObject().GetComponent<PictureRenderer>()) look->mirrored = heading_ < 0;
 }

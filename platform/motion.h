@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/object.h"
+#include "platform/render.h"
 
 // Keeps its object where it was when its parent jumps, then eases it back over `duration` seconds: the
 // puzzle tile's picture slides into the cell the tile already holds.
@@ -23,7 +24,8 @@ class Glide : public Behaviour {
 };
 
 // Walks its object to and fro between `from` and `to` (world points) at `speed` units a second, turning at
-// each end; it stands where it is while `stands` says so (in a conversation).
+// each end; it stands where it is while `stands` says so (in a conversation). The picture it wears is drawn
+// facing from `from` to `to`, and turned left to right while it walks back.
 class Pace : public Behaviour {
  public:
   Vector3 from, to;

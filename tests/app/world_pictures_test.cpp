@@ -178,4 +178,16 @@ TEST_F(WorldPictures, MirroredPictureTurnsLeftToRightAndLabelPrintsOnIt) {
   EXPECT_GT(labelled.CountNear({1, 1, 1, 1}, 0.1f, centre), 40);
   EXPECT_EQ(labelled.CountNear({1, 1, 1, 1}, 0.1f, beside), 0);
 }
+TEST_F(WorldPictures, FlatPictureOnTheGroundLiesUnderWhatStandsOnIt) {
+  Load([&](Scene& scene, GameObject*, GameObject*) {
+    GameObject* world = scene.CreateObject("World");
+    // A rug reaching nearer than the cupboard standing on its far end: still under it.
+    Scenery(world, "Rug", "test/green", {6, 0.01f, 8}, {0, 0, 3}, PictureFit::Fill);
+    Scenery(world, "Cupboard", "test/blue", {2, 2, 0.1f}, {0, 1, 3.5f}, PictureFit::Fill);
+  });
+  Picture picture(*runtime_);
+  SDL_FPoint foot = Seen({0, 0.2f, 3.45f}), rug = Seen({2.5f, 0, 0});
+  EXPECT_TRUE(Near(picture.At(foot.x, foot.y), kBlue));
+  EXPECT_TRUE(Near(picture.At(rug.x, rug.y), kGreen));
+}
 }  // namespace

@@ -53,6 +53,7 @@ TEST(Pace, WalksToAndFroAtItsSpeedAndStandsWhenAsked) {
   World world;
   GameObject* walker = world.Create("Walker");
   walker->transform.localPosition = {0, 0, 1};
+  auto* look = walker->AddComponent<PictureRenderer>();
   auto* pace = walker->AddComponent<Pace>();
   pace->from = {0, 0, 0};
   pace->to = {0, 0, 4};
@@ -65,9 +66,11 @@ TEST(Pace, WalksToAndFroAtItsSpeedAndStandsWhenAsked) {
   world.Advance(1.0);
   EXPECT_NEAR(walker->transform.position().z, 3, 0.05f);
   EXPECT_EQ(pace->heading(), 1);
+  EXPECT_FALSE(look->mirrored);
   world.Advance(1.0);
   EXPECT_NEAR(walker->transform.position().z, 3, 0.05f);
   EXPECT_EQ(pace->heading(), -1);
+  EXPECT_TRUE(look->mirrored);  // it faces the way it walks
   EXPECT_NEAR(pace->walked(), 4, 0.05f);
 
   // It never leaves its stretch, however long it walks.
