@@ -44,6 +44,9 @@ void AddShopEntrance(SceneKit& kit);
 void AddShopJobExit(SceneKit& kit);
 // The city's digital clock.
 void AddCityClock(SceneKit& kit);
+// The city's pictures: the square by the metro, the office tower, the food stand with its steam, the cash
+// machine, the clock's board (after the city's other content).
+void AddCityArt(SceneKit& kit);
 // The home room: owned and placed objects, television, mask, viewpoints, tilt, bookshelf, titles,
 // the room panel and the maker's links.
 void AddHomeRoom(SceneKit& kit);

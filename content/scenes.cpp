@@ -31,6 +31,7 @@ void BuildCity(Scene& scene) {
   AddDayJob(kit);
   AddFoodAndMoney(kit);
   AddCityClock(kit);
+  AddCityArt(kit);
 }
 
 void BuildStreet(Scene& scene) {
