@@ -63,6 +63,9 @@ void AddRewardsShop(SceneKit& kit);
 // with its door and button, the test quest (after AddShopEntrance and AddShopCounter: it talks through
 // their assistant and returns to their first tab).
 void AddStoryShop(SceneKit& kit);
+// The shop's pictures: the hall with its shelves, the counter and the assistant, the stockroom's door, the
+// fridge and the fruit stand (after AddShopEntrance and AddStoryShop).
+void AddShopArt(SceneKit& kit);
 // The street's passer-by: random lines and a conversation in its own dialogue window.
 void AddStoryStreet(SceneKit& kit);
 // The street's pictures: the houses and the shop, the cars and their wheels, the passer-by's walk, the clock

@@ -50,6 +50,7 @@ void BuildShop(Scene& scene) {
   AddShopEntrance(kit);
   AddRewardsShop(kit);
   AddStoryShop(kit);
+  AddShopArt(kit);
 }
 
 void BuildShopJob(Scene& scene) {
