@@ -42,6 +42,9 @@ void AddStreet(SceneKit& kit);
 void AddShopEntrance(SceneKit& kit);
 // The shop job: the way back to the shop.
 void AddShopJobExit(SceneKit& kit);
+// The shop job's pictures: the stockroom, its rack and table, the puzzle's tray and sliding tiles (after
+// AddShopShift).
+void AddShopJobArt(SceneKit& kit);
 // The city's digital clock.
 void AddCityClock(SceneKit& kit);
 // The city's pictures: the square by the metro, the office tower, the food stand with its steam, the cash

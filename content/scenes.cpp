@@ -57,4 +57,5 @@ void BuildShopJob(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, false, "music_shop"});
   AddShopShift(kit);
   AddShopJobExit(kit);
+  AddShopJobArt(kit);
 }
