@@ -8,7 +8,8 @@ namespace {
 using Fit = PictureFit;
 
 // The picture of the moment among `count` that take turns every `seconds` of game time.
-std::function<std::string()> Turns(const Runtime* runtime, const std::string& stem, int count, double seconds) {
+std::function<std::string()> Turns(const Runtime* runtime, const std::string& stem, int count,
+                                   double seconds) {
   return [runtime, stem, count, seconds] {
     return stem + std::to_string(static_cast<long>(runtime->time.time / seconds) % count);
   };

@@ -20,7 +20,8 @@ const House kHouses[] = {
     {"street/pavilion", -13.6f, -7, 4.4f},      {"street/house_old", 7, 17, 8},
     {"street/house_block", 17, 29, 15},         {"street/pavilion", 29, 35.6f, 4.4f},
 };
-// The plane of the house fronts, a little behind the door, the sign and the clock so that they are drawn over it.
+// The plane of the house fronts, a little behind the door, the sign and the clock so that they are drawn over
+// it.
 constexpr float kFacade = -3.75f;
 
 // A car kind's look: its body, and where its turning wheels sit (along the car, from its middle; and their
@@ -86,7 +87,7 @@ void Houses(SceneKit& kit) {
   for (float z = -35; z <= 35; z += 10)
     Scenery(kit.world, "LaneMarks", "street/lane_marks", {0.3f, 0.01f, 10}, {4.5f, 0.01f, z}, Fit::Fill);
   // Snow: trodden patches on both pavements, heaps swept to the near kerb.
-  const Vector3 patches[] = {{9.4f, -21, 2.6f}, {8.9f, -9, 3.4f},  {9.8f, 6.5f, 2.2f}, {9.1f, 18, 3},
+  const Vector3 patches[] = {{9.4f, -21, 2.6f}, {8.9f, -9, 3.4f},     {9.8f, 6.5f, 2.2f}, {9.1f, 18, 3},
                              {-1.2f, -25, 3},   {-0.9f, -3.5f, 2.4f}, {-1.4f, 12, 2.8f},  {-1.0f, 29, 3}};
   for (Vector3 p : patches)
     Scenery(kit.world, "Snow", "street/snow_patch", {0.8f, 0.01f, p.z}, {p.x, 0.13f, p.y}, Fit::Fill);
@@ -101,10 +102,9 @@ void Shop(SceneKit& kit) {
     Vector3 at = front->transform.position();
     WearAround(front, "street/shop_front", {0.1f, 6, 14}, {kFacade - at.x, 0, 0}, Fit::Fill);
     Scenery(kit.world, "ShopHouse", "street/shop_house", {0.1f, 9, 14}, {kFacade, 10.5f, at.z}, Fit::Fill);
-    PictureRenderer* sign =
-        Scenery(kit.world, "ShopSign", "street/shop_sign", {0.05f, 1.05f, 4.6f}, {-3.5f, 5.26f, -4},
-                Fit::Fill)
-            ->GetComponent<PictureRenderer>();
+    PictureRenderer* sign = Scenery(kit.world, "ShopSign", "street/shop_sign", {0.05f, 1.05f, 4.6f},
+                                    {-3.5f, 5.26f, -4}, Fit::Fill)
+                                ->GetComponent<PictureRenderer>();
     sign->label = "Магазин";
     sign->labelColor = {0.32f, 0.54f, 0.36f, 1};
   }
@@ -115,7 +115,8 @@ void Shop(SceneKit& kit) {
   if (GameObject* clock = scene.Find("World/TimeToStop")) {
     Wear(clock, "street/clock", Fit::Fill);
     Vector3 at = clock->transform.position();
-    Scenery(kit.world, "ClockPin", "street/clock_pin", {0.02f, 0.26f, 0.26f}, {-3.05f, at.y, at.z}, Fit::Fill);
+    Scenery(kit.world, "ClockPin", "street/clock_pin", {0.02f, 0.26f, 0.26f}, {-3.05f, at.y, at.z},
+            Fit::Fill);
   }
 }
 
