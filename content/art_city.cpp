@@ -35,6 +35,10 @@ void AddCityArt(SceneKit& kit) {
     Wear(atm, "city/atm")->choose = [runtime] {
       return std::fmod(runtime->time.time, 1.6) < 0.8 ? "city/atm" : "city/atm_lit";
     };
+  // Trodden snow on the square's paving.
+  const Vector3 patches[] = {{-1.5f, -4.5f, 3}, {-5.5f, -3.5f, 2.4f}, {1.8f, 1.5f, 2.2f}};
+  for (Vector3 p : patches)
+    Scenery(kit.world, "Snow", "street/snow_patch", {p.z, 0.01f, 1.8f}, {p.x, -0.49f, p.y}, Fit::Fill);
   // The digital clock's digits glow on a street clock's board.
   if (GameObject* board = scene.Find("Canvas/CityClock"))
     if (auto* image = board->GetComponent<Image>()) {

@@ -90,7 +90,7 @@ void Houses(SceneKit& kit) {
   const Vector3 patches[] = {{9.4f, -21, 2.6f}, {8.9f, -9, 3.4f},     {9.8f, 6.5f, 2.2f}, {9.1f, 18, 3},
                              {-1.2f, -25, 3},   {-0.9f, -3.5f, 2.4f}, {-1.4f, 12, 2.8f},  {-1.0f, 29, 3}};
   for (Vector3 p : patches)
-    Scenery(kit.world, "Snow", "street/snow_patch", {0.8f, 0.01f, p.z}, {p.x, 0.13f, p.y}, Fit::Fill);
+    Scenery(kit.world, "Snow", "street/snow_patch", {1.4f, 0.01f, p.z}, {p.x, 0.13f, p.y}, Fit::Fill);
   for (float z : {-31.0f, -14.0f, -2.5f, 11.5f, 24.0f})
     Scenery(kit.world, "SnowHeap", "street/snow_heap", {0.4f, 0.4f, 1.5f}, {8.35f, 0.2f, z}, Fit::Fill);
 }
