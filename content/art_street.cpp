@@ -30,11 +30,12 @@ struct CarLook {
   const char* name;
   const char* picture;
   float rear, front, radius;
+  float roof;  // the picture's height over the car's: a car lower than the camera shows its roof's top
 };
 const CarLook kCarLooks[] = {
-    {"Hatchback", "street/hatchback", -1.1f, 1.1f, 0.3f},
-    {"Taxi", "street/taxi", -1.35f, 1.35f, 0.32f},
-    {"Bus", "street/bus", -2.3f, 2.1f, 0.5f},
+    {"Hatchback", "street/hatchback", -1.1f, 1.1f, 0.3f, 1.12f},
+    {"Taxi", "street/taxi", -1.35f, 1.35f, 0.32f, 1.12f},
+    {"Bus", "street/bus", -2.3f, 2.1f, 0.5f, 1},
 };
 constexpr int kWheelTurns = 3;  // pictures of the wheel, a third of its spokes' spacing apart
 
@@ -48,12 +49,16 @@ void DressCar(GameObject* car, float sentAt) {
   Vector3 size = car->transform.lossyScale();
   float lift = size.y / 2 - sentAt;
   bool back = car->GetComponent<Car>() && car->GetComponent<Car>()->speed < 0;
-  WearAround(car, look->picture, size, {0, lift, 0})->mirrored = back;
+  // Drawn on the side the camera sees, where the wheels turn, so that they meet their arches wherever the
+  // car is on the screen; the wheels stand far enough out to be drawn over it under the camera's tilt.
+  WearAround(car, look->picture, {0.05f, size.y * look->roof, size.z},
+             {size.x / 2 - 0.05f, lift + size.y * (look->roof - 1) / 2, 0}, Fit::Fill)
+      ->mirrored = back;
   const float radius = look->radius;
   for (float along : {look->rear, look->front}) {
     float z = back ? -along : along;
     GameObject* wheel = Scenery(car, "Wheel", "", {0.04f, 2 * radius, 2 * radius},
-                                {size.x / 2 + 0.02f, lift - size.y / 2 + radius, z}, Fit::Fill);
+                                {size.x / 2 + 0.15f, lift - size.y / 2 + radius, z}, Fit::Fill);
     wheel->GetComponent<PictureRenderer>()->choose = [car, radius] {
       // Five spokes: the wheel looks the same every fifth of a turn.
       float turns = car->transform.position().z / (radius * 6.2832f) * 5 * kWheelTurns;

@@ -100,6 +100,14 @@ TEST(WorldArt, CarsStandOnTheRoadAndTheirWheelsTurnTheWayTheyDrive) {
     EXPECT_EQ(LookOf(&look->gameObject())->mirrored, back) << car->name;
     Transform* wheel = car->transform.Find("Wheel");
     ASSERT_NE(wheel, nullptr) << car->name;
+    // Nearer the camera than the body, so drawn over it.
+    Camera* camera = Camera::Main(world.scene());
+    Vector3 eye = camera->transform().position(), ahead = camera->forward();
+    auto depth = [&](const Transform& t) {
+      Vector3 d = t.position() - eye;
+      return d.x * ahead.x + d.y * ahead.y + d.z * ahead.z;
+    };
+    EXPECT_LT(depth(*wheel), depth(*look)) << car->name;
     wheels.push_back({{}, car});
   }
   for (int step = 0; step < 40; ++step) {
