@@ -387,7 +387,11 @@ class WorldPass {
     Color tint = picture->color;
     tint.a *= LightShare(obj);
     if (tint.a <= 0.004f) return;
-    ClipTo(picture->seenThrough);
+    // Seen through an opening only while beyond it: what comes in through it is whole in the room.
+    const GameObject* through = picture->seenThrough;
+    if (through && view_.Depth(obj.transform.position()) <= view_.Depth(through->transform.position()))
+      through = nullptr;
+    ClipTo(through);
     ctx_.pictures.Draw(name, box, tint);
     if (const VideoPlayer* video = VideoOn(obj)) {
       SDL_FPoint quad[4] = {

@@ -1,3 +1,4 @@
+#include "content/art_kit.h"
 #include "content/delivery_catalogue.h"
 #include "content/delivery_phone.h"
 #include "game/delivery/box.h"
@@ -7,6 +8,11 @@ using namespace ui;
 namespace {
 // Inside the room, in front of the window, where the drone lets the box go.
 constexpr Vector3 kDropPoint{0, -2.1f, -3};
+// When, into its flight, the drone lets the box go.
+constexpr double kDropTime = 1.0;
+// The box's picture, over the box and the room above it for its flaps when open (world units).
+constexpr Vector3 kBoxLook{1.3f, 1.5f, 0.05f};
+constexpr Vector3 kBoxLookOffset{0, 0.3f, 0};
 
 Animator* WindowAnimator(GameObject* window) {
   auto* anim = window->AddComponent<Animator>();
@@ -78,32 +84,37 @@ GameObject* BuildBox(Scene& scene, GameObject* parent, const BoxWiring& wiring) 
                                                takeButton->SetActive(true);
                                              }});
   box->a->AddTransition("Closed", "Open", "IsOpen", 1);
+  const Animator* lid = box->a;
+  WearAround(model, "drone/box", kBoxLook, kBoxLookOffset)->choose = [lid] {
+    return lid->currentState() == "Open" ? "drone/box_open" : "drone/box";
+  };
   return root;
 }
 
-// The drone: away, waiting at the window, flying in to drop the box and leaving again.
+// The drone: away, waiting at the window, flying in to drop the box and leaving again. Its path runs on
+// the state's clock: hovering behind the glass, in through the open window, down to the floor to let the
+// box go, and out again before the window shuts.
 void DroneAnimator(Animator* fly, CamTransfer2* fall, GameObject* model, GameObject* hint,
                    OnOff_Buttons* controls) {
-  const Vector3 outside = model->transform.localPosition;
   fly->AddState("Away").events.push_back({0, [model, hint] {
                                             model->SetActive(false);
                                             hint->SetActive(false);
                                           }});
-  fly->AddState("Waiting").events.push_back({0, [model, hint] {
-                                               model->SetActive(true);
-                                               hint->SetActive(true);
-                                             }});
+  AnimatorState& waiting = fly->AddState("Waiting", 2.0);
+  waiting.loop = true;
+  waiting.events.push_back({0, [model, hint] {
+                              model->SetActive(true);
+                              hint->SetActive(true);
+                            }});
   AnimatorState& in = fly->AddState("FlyIn", 2.0);
   in.events.push_back({0, [fall, hint, controls] {
                          Show(fall->cam, true);
                          hint->SetActive(false);
                          if (controls) controls->OffBut();
                        }});
-  in.events.push_back({0.6, [model] { model->transform.localPosition = kDropPoint; }});
-  in.events.push_back({1.0, [fall] { fall->DropBox(); }});
+  in.events.push_back({kDropTime, [fall] { fall->DropBox(); }});
   in.events.push_back({1.5, [fall] { fall->CloseWindow(); }});
-  in.events.push_back({2.0, [fall, model, outside] {
-                         model->transform.localPosition = outside;
+  in.events.push_back({2.0, [fall] {
                          fall->End();
                          fall->GoFromCam();
                        }});
@@ -112,6 +123,37 @@ void DroneAnimator(Animator* fly, CamTransfer2* fall, GameObject* model, GameObj
   fly->AddTransition("Waiting", "FlyIn", "Go", 1);
   fly->AddTransition("Waiting", "Away", "On", 0);
   fly->AddTransition("FlyIn", "Away", "Go", 0);
+
+  const Vector3 outside = model->transform.localPosition;
+  const Vector3 hover = outside + Vector3{0, -0.4f, 0.5f};
+  auto* path = fly->gameObject().AddComponent<AnimatorPath>();
+  path->animator = fly;
+  path->moved = &model->transform;
+  path->keys["Waiting"] = {{0, hover}, {1, hover + Vector3{0, 0.06f, 0}}, {2, hover}};
+  path->keys["FlyIn"] = {{0, hover},
+                         {0.45, outside + Vector3{0, -0.35f, -1.7f}},
+                         {0.85, kDropPoint},
+                         {kDropTime + 0.1, kDropPoint},
+                         {1.4, outside + Vector3{0, -0.2f, -1.6f}},
+                         {1.55, outside + Vector3{0.1f, 0, 0.2f}},
+                         {2.0, outside + Vector3{1.6f, 0.5f, 0.9f}}};
+}
+
+// The drone's pictures: its rotors blur as it flies, and the box hangs below it until it is let go. Outside
+// it is seen through the window; through it, it is in the room.
+void DroneLooks(SceneKit& kit, GameObject* model, GameObject* carried, const Animator* fly,
+                const GameObject* window) {
+  const Runtime* runtime = &kit.scene.runtime();
+  PictureRenderer* drone = WearAround(model, "drone/drone", {1.9f, 0.65f, 0.05f}, {0, 0.725f, 0});
+  drone->choose = [runtime] {
+    return static_cast<long>(runtime->time.time * 24) % 2 ? "drone/drone_spin" : "drone/drone";
+  };
+  drone->seenThrough = window;
+  PictureRenderer* parcel = WearAround(carried, "drone/box", kBoxLook, kBoxLookOffset);
+  parcel->choose = [fly] {
+    return fly->currentState() == "FlyIn" && fly->stateTime() >= kDropTime ? "" : "drone/box";
+  };
+  parcel->seenThrough = window;
 }
 
 // The letterbox of the fly-in view.
@@ -145,8 +187,9 @@ void BuildWindow(SceneKit& kit, const DeliveryParts& parts) {
   path->transform.localPosition = {4, 2.6f, 6.5f};
   GameObject* model =
       WorldBox(scene, path, "Drone", {0, 0, 0}, {1.2f, 0.4f, 1.2f}, {0.3f, 0.3f, 0.35f, 1}, "Дрон");
+  // The box hangs where it will land: the drone's position is the box's, as big as the box it drops.
   GameObject* carried =
-      WorldBox(scene, model, "CarriedBox", {0, -1.2f, 0}, {0.7f, 1.6f, 0.7f}, {0.75f, 0.55f, 0.35f, 1});
+      WorldBox(scene, model, "CarriedBox", {0, 0, 0}, {1, 2.25f, 1}, {0.75f, 0.55f, 0.35f, 1});
   model->SetActive(false);
   GameObject* hint = &Label(scene, kit.canvas, "DronHint", {10, 156, 640, 36},
                             "Дрон с посылкой ждёт у окна! Открой окно.", 22, TextAnchor::MiddleLeft)
@@ -164,6 +207,7 @@ void BuildWindow(SceneKit& kit, const DeliveryParts& parts) {
   fall->x = 0;
   fall->Dron_chest_box = {carried->GetComponent<MeshRenderer>()};
   dron->dron = fall->dron;
+  DroneLooks(kit, model, carried, fall->dron, window);
 
   // The template of the box, kept hidden beside the window; every drop clones it.
   GameObject* templateBox = WorldBox(scene, kit.world, "BOX", {4, 0.5f, 3.5f}, {1.2f, 0.9f, 1.2f},
