@@ -12,6 +12,10 @@
 
 #include "platform/math.h"
 
+// Tints a texture (colour and opacity) for its next copy; a picture without see-through pixels is copied
+// without blending while it is drawn fully opaque.
+void SetTint(SDL_Texture* texture, Color tint);
+
 class PictureBook {
  public:
   explicit PictureBook(SDL_Renderer* renderer);

@@ -85,9 +85,7 @@ bool SpritePainter::DrawPicture(const Sprite& sprite, SDL_FRect box, Color tint)
 }
 
 void SpritePainter::Copy(SDL_Texture* texture, const SDL_Rect* from, SDL_FRect box, Color tint) {
-  SDL_Color c = ToSdl(tint);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
+  SetTint(texture, tint);
   const Placement& place = painter_.placement();
   if (place.identity()) {
     SDL_RenderCopyF(painter_.renderer(), texture, from, &box);

@@ -350,15 +350,19 @@ class WorldPass {
     clipped_ = nullptr;
   }
 
-  // Where a picture goes in its object's bounds: stretched over them, or standing on their bottom edge with
-  // its own proportions. A looping state breathes it, a little taller and back, from its feet.
-  static SDL_FRect Place(SDL_FRect bounds, PictureFit fit, float aspect, const Animator* animator) {
+  // Where a picture goes in its object's bounds: stretched over them, or standing with its own proportions
+  // on `foot`, the height of the box's front bottom edge (the bounds' bottom when seen from the front; above
+  // it when a near corner reaches lower). A looping state breathes it, a little taller and back, from its
+  // feet.
+  static SDL_FRect Place(SDL_FRect bounds, float foot, PictureFit fit, float aspect,
+                         const Animator* animator) {
     SDL_FRect box = bounds;
     if (fit == PictureFit::Stand && aspect > 0) {
-      if (bounds.w > bounds.h * aspect)
-        box = {bounds.x + (bounds.w - bounds.h * aspect) / 2, bounds.y, bounds.h * aspect, bounds.h};
+      float h = std::clamp(foot - bounds.y, 1.0f, bounds.h);
+      if (bounds.w > h * aspect)
+        box = {bounds.x + (bounds.w - h * aspect) / 2, bounds.y, h * aspect, h};
       else
-        box = {bounds.x, bounds.y + bounds.h - bounds.w / aspect, bounds.w, bounds.w / aspect};
+        box = {bounds.x, bounds.y + h - bounds.w / aspect, bounds.w, bounds.w / aspect};
     }
     if (animator) {
       StateLook look = LookOf(*animator);
@@ -375,15 +379,17 @@ class WorldPass {
     auto* picture = obj.GetComponent<PictureRenderer>();
     std::string name = picture->Current();
     if (name.empty()) return;
+    Body body(obj);
     SDL_FRect bounds;
-    if (!Bounds(Body(obj), bounds)) return;
+    if (!Bounds(body, bounds)) return;
     float aspect = ctx_.pictures.Aspect(name);
     if (aspect <= 0) {
       // A picture that cannot be had leaves the object as its plain shape.
       if (auto* mesh = obj.GetComponent<MeshRenderer>(); mesh && mesh->enabled) DrawMesh(obj);
       return;
     }
-    SDL_FRect box = Place(bounds, picture->fit, aspect, AnimatorOn(obj));
+    float foot = view_.Project(body.At({0, -0.5f, -0.5f})).y;
+    SDL_FRect box = Place(bounds, foot, picture->fit, aspect, AnimatorOn(obj));
     Color tint = picture->color;
     tint.a *= LightShare(obj);
     if (tint.a <= 0.004f) return;

@@ -48,6 +48,10 @@ void AddCityClock(SceneKit& kit);
 // the room panel and the maker's links.
 void AddHomeRoom(SceneKit& kit);
 
+// The home's pictures: every object's look, the hero, the viewpoints' backdrops and the captions of the
+// «Подписи» switch (built last, over everything the home holds).
+void AddHomeArt(SceneKit& kit);
+
 // The phone's tasks and settings apps, opening the home's panels; built after them.
 void AddPhoneApps(SceneKit& kit);
 // Rewards at home: the daily reward calendar, the adverts that double the day's earnings and hurry

@@ -22,6 +22,7 @@ void BuildSimulation(Scene& scene) {
   AddHomeRoom(kit);
   AddRewardsHome(kit);
   AddPhoneApps(kit);
+  AddHomeArt(kit);
 }
 
 void BuildCity(Scene& scene) {

@@ -9,7 +9,7 @@ void AddAquarium(SceneKit& kit) {
   // Home is where the mood can rise: the visit starts below the maximum, and the fish lift it.
   if (kit.param) kit.param->smile = 50;
 
-  GameObject* aquarium = WorldBox(scene, kit.world, "Aquarium", {-1, 1.2f, 3.5f}, {1.6f, 1, 0.7f},
+  GameObject* aquarium = WorldBox(scene, kit.world, "Aquarium", {-1.2f, 1.2f, 4.35f}, {1.6f, 1, 0.7f},
                                   {0.6f, 0.85f, 1, 0.8f}, "Аквариум");
   auto* shop = aquarium->AddComponent<Shop_fish>();
   shop->main = kit.param;

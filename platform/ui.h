@@ -61,6 +61,9 @@ class Image : public Graphic {
  public:
   SpriteRef sprite;
   float fillAmount = 1;  // 0..1, for bars drawn as a filled image
+  // How opaque a screen that fades in over the scene gets at its fullest: the travel screens go black, the
+  // night only darkens the room.
+  float coverAlpha = 1;
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
