@@ -35,6 +35,8 @@ void AddAquarium(SceneKit& kit);
 
 // The phone with its delivery and cards apps, the window with the drone and its box.
 void AddDelivery(SceneKit& kit);
+// The phone's slab, wallpaper, app icons and camera viewfinder (after the phone is built).
+void DressPhone(SceneKit& kit);
 
 // The street: the shop's door with the mask rule, traffic, the analogue clock, the drag camera.
 void AddStreet(SceneKit& kit);

@@ -54,12 +54,16 @@ GameObject* BuildBox(Scene& scene, GameObject* parent, const BoxWiring& wiring) 
   canvas->transform.SetParent(&model->transform);
   GameObject* panel = Panel(scene, canvas, "BoxPanel", {290, 140, 700, 420}, {1, 0.97f, 0.9f, 1});
   Label(scene, panel, "Title", {20, 10, 660, 50}, "Посылка прилетела!", 32);
+  Image* parcel = Icon(scene, panel, "Parcel", {30, 4, 54, 62}, "");
+  parcel->sprite = PictureSprite("drone/box");
   for (int i = 0; i < kBoxSlots; ++i) {
     GameObject* slot =
         Panel(scene, panel, "Slot" + std::to_string(i + 1), {35 + i * 220.0f, 70, 190, 250}, {1, 1, 1, 1});
     auto* face = slot->AddComponent<Chest_card>();
     face->controller = wiring.collection;
     face->border = slot->GetComponent<Image>();
+    // Face down until the box is opened; dealt, it wears its rarity's frame.
+    face->border->sprite = PictureSprite("cards/back", {28, 28, 28, 28});
     face->img = Icon(scene, slot, "img", {35, 10, 120, 106}, "");
     // Two lines for a long name, so it never runs into the description below.
     face->name = Label(scene, slot, "name", {5, 120, 180, 54}, "", 20);
@@ -79,9 +83,10 @@ GameObject* BuildBox(Scene& scene, GameObject* parent, const BoxWiring& wiring) 
   box->a->AddState("Closed");
   GameObject* openButton = &open->gameObject();
   GameObject* takeButton = &take->gameObject();
-  box->a->AddState("Open").events.push_back({0, [openButton, takeButton] {
+  box->a->AddState("Open").events.push_back({0, [openButton, takeButton, parcel] {
                                                openButton->SetActive(false);
                                                takeButton->SetActive(true);
+                                               parcel->sprite = PictureSprite("drone/box_open");
                                              }});
   box->a->AddTransition("Closed", "Open", "IsOpen", 1);
   const Animator* lid = box->a;
