@@ -32,6 +32,11 @@ void AddShopCounter(SceneKit& kit);
 void AddFoodAndMoney(SceneKit& kit);
 // The home aquarium with its fish shop.
 void AddAquarium(SceneKit& kit);
+// The shops' pictures of their goods: the big purchases' tab, the food stand's dishes, the fish shop's
+// fish (each after its shop is built).
+void DressPurchases(SceneKit& kit);
+void DressFoodStand(SceneKit& kit);
+void DressFishShop(SceneKit& kit);
 
 // The phone with its delivery and cards apps, the window with the drone and its box.
 void AddDelivery(SceneKit& kit);
