@@ -138,9 +138,9 @@ void DroneAnimator(Animator* fly, CamTransfer2* fall, GameObject* model, GameObj
   path->keys["FlyIn"] = {{0, hover},
                          {0.45, outside + Vector3{0, -0.35f, -1.7f}},
                          {0.85, kDropPoint},
-                         {kDropTime + 0.1, kDropPoint},
-                         {1.4, outside + Vector3{0, -0.2f, -1.6f}},
-                         {1.55, outside + Vector3{0.1f, 0, 0.2f}},
+                         {kDropTime + 0.05, kDropPoint},
+                         {1.3, outside + Vector3{0, -0.2f, -1.6f}},
+                         {1.48, outside + Vector3{0.1f, 0, 0.2f}},
                          {2.0, outside + Vector3{1.6f, 0.5f, 0.9f}}};
 }
 

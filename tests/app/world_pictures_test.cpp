@@ -123,6 +123,56 @@ TEST_F(WorldPictures, PictureSeenThroughAnOpeningShowsOnlyWithinIt) {
   EXPECT_FALSE(Near(picture.At(outside.x, outside.y), kBlue));
 }
 
+TEST_F(WorldPictures, PictureSeenThroughAnOpeningIsWholeOnceInFrontOfIt) {
+  GameObject* drone = nullptr;
+  Load([&](Scene& scene, GameObject*, GameObject*) {
+    GameObject* world = scene.CreateObject("World");
+    GameObject* opening = scene.CreateObject("Opening", world);
+    opening->transform.localPosition = {0, 1.5f, 0};
+    opening->transform.localScale = {2, 2, 0.1f};
+    drone = Scenery(world, "Drone", "test/blue", {5, 1, 0.1f}, {0, 1.5f, 2}, PictureFit::Fill);
+    drone->GetComponent<PictureRenderer>()->seenThrough = opening;
+  });
+  SDL_FPoint through = Seen({0, 1.5f, 0});
+  auto wingAt = [&] {  // where the picture's far end is, beside the opening
+    Picture picture(*runtime_);
+    SDL_FPoint wing = Seen(drone->transform.position() + Vector3{2.2f, 0, 0});
+    return std::pair{Near(picture.At(wing.x, wing.y), kBlue), Near(picture.At(through.x, through.y), kBlue)};
+  };
+  auto [wingBeyond, middleBeyond] = wingAt();
+  EXPECT_FALSE(wingBeyond);
+  EXPECT_TRUE(middleBeyond);
+  drone->transform.localPosition.z = -1;  // come in through it
+  auto [wingInside, middleInside] = wingAt();
+  EXPECT_TRUE(wingInside);
+  EXPECT_TRUE(middleInside);
+}
+
+TEST_F(WorldPictures, UiPictureKeepsItsProportionsAndAFrameItsEdges) {
+  // A frame: red corners, green edges and a blue middle, each edge 10 of its 100 units.
+  Write("frame", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+    <rect x="0" y="0" width="100" height="100" fill="#00FF00"/><rect x="10" y="10" width="80" height="80" fill="#0000FF"/>
+    <rect x="0" y="0" width="10" height="10" fill="#FF0000"/><rect x="90" y="0" width="10" height="10" fill="#FF0000"/>
+    <rect x="0" y="90" width="10" height="10" fill="#FF0000"/><rect x="90" y="90" width="10" height="10" fill="#FF0000"/></svg>)");
+  Load([&](Scene& scene, GameObject*, GameObject* canvas) {
+    ui::Icon(scene, canvas, "Picture", {100, 100, 100, 300}, "")->sprite = PictureSprite("test/frame");
+    ui::Icon(scene, canvas, "Frame", {400, 100, 100, 300}, "")->sprite = PictureSprite("test/frame", {10, 10, 10, 10});
+  });
+  Picture picture(*runtime_);
+  // Whole and square in the middle of its tall rectangle.
+  EXPECT_TRUE(Near(picture.At(105, 205), kRed));
+  EXPECT_TRUE(Near(picture.At(150, 250), kBlue));
+  EXPECT_FALSE(Near(picture.At(105, 105), kRed) || Near(picture.At(150, 120), kBlue));
+  // The frame over all of it: corners of their own size at every corner, edges along every side.
+  for (SDL_FPoint corner : {SDL_FPoint{404, 104}, SDL_FPoint{495, 104}, SDL_FPoint{404, 395}, SDL_FPoint{495, 395}})
+    EXPECT_TRUE(Near(picture.At(corner.x, corner.y), kRed)) << corner.x << ", " << corner.y;
+  for (SDL_FPoint edge : {SDL_FPoint{404, 250}, SDL_FPoint{450, 104}, SDL_FPoint{495, 150}, SDL_FPoint{450, 395},
+                          SDL_FPoint{404, 116}})
+    EXPECT_TRUE(Near(picture.At(edge.x, edge.y), kGreen)) << edge.x << ", " << edge.y;
+  EXPECT_TRUE(Near(picture.At(450, 250), kBlue));
+  EXPECT_TRUE(Near(picture.At(450, 116), kBlue));
+}
+
 TEST_F(WorldPictures, CaptionShowsOverItsObjectOnlyWhileActive) {
   GameObject* caption = nullptr;
   Load([&](Scene& scene, GameObject*, GameObject*) {
