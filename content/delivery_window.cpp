@@ -6,8 +6,8 @@
 using namespace ui;
 
 namespace {
-// Inside the room, in front of the window, where the drone lets the box go.
-constexpr Vector3 kDropPoint{0, -2.1f, -3};
+// The height of the box's middle as it stands on the floor.
+constexpr float kBoxOnFloor = 0.5f;
 // When, into its flight, the drone lets the box go.
 constexpr double kDropTime = 1.0;
 // The box's picture, over the box and the room above it for its flaps when open (world units).
@@ -129,19 +129,24 @@ void DroneAnimator(Animator* fly, CamTransfer2* fall, GameObject* model, GameObj
   fly->AddTransition("Waiting", "Away", "On", 0);
   fly->AddTransition("FlyIn", "Away", "Go", 0);
 
-  const Vector3 outside = model->transform.localPosition;
-  const Vector3 hover = outside + Vector3{0, -0.4f, 0.5f};
+  // The flight about the window, in the room's terms: behind the glass, in, down to the floor in front of
+  // it, and out; the path object under which the drone flies is neither turned nor scaled.
+  const Vector3 glass = fall->window->gameObject().transform.position();
+  const Vector3 base = fly->gameObject().transform.position();
+  auto at = [glass, base](Vector3 fromGlass) { return glass + fromGlass - base; };
+  const Vector3 hover = at({0, -0.4f, 2});
+  const Vector3 ground = Vector3{glass.x, kBoxOnFloor, glass.z - 1.5f} - base;
   auto* path = fly->gameObject().AddComponent<AnimatorPath>();
   path->animator = fly;
   path->moved = &model->transform;
   path->keys["Waiting"] = {{0, hover}, {1, hover + Vector3{0, 0.06f, 0}}, {2, hover}};
   path->keys["FlyIn"] = {{0, hover},
-                         {0.45, outside + Vector3{0, -0.35f, -1.7f}},
-                         {0.85, kDropPoint},
-                         {kDropTime + 0.05, kDropPoint},
-                         {1.3, outside + Vector3{0, -0.2f, -1.6f}},
-                         {1.48, outside + Vector3{0.1f, 0, 0.2f}},
-                         {2.0, outside + Vector3{1.6f, 0.5f, 0.9f}}};
+                         {0.45, at({0, -0.35f, -0.2f})},
+                         {0.85, ground},
+                         {kDropTime + 0.05, ground},
+                         {1.3, at({0, -0.2f, -0.1f})},
+                         {1.48, at({0.1f, 0, 1.7f})},
+                         {2.0, at({1.6f, 0.5f, 2.4f})}};
 }
 
 // The drone's pictures: its rotors blur as it flies, and the box hangs below it until it is let go. Outside

@@ -9,6 +9,7 @@
 #include "content/delivery_catalogue.h"
 #include "game/delivery/box.h"
 #include "game/rewards/priz_weel.h"
+#include "game/shops/shop_fish.h"
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "tests/app/picture.h"
@@ -115,7 +116,9 @@ TEST(ItemsArt, EveryScreenOfThingsFindsThePicturesItNames) {
   EXPECT_EQ(PictureOf(*scene, "BOX(Clone)/Model/Look"), "drone/box_open");
   world.Tap("Destroy_Myself");
   world.Advance(3.5);
-  world.Tap("node_fish");
+  auto* fish = scene->FindObjectOfType<Shop_fish>(true);
+  ASSERT_NE(fish, nullptr);
+  fish->node_fish();
   draw();
   ExpectNothingMissing(world);
 
