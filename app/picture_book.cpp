@@ -18,7 +18,7 @@ constexpr int kMaxSide = 4096;
 // A texture within this share of the size asked for stands in while the size keeps changing.
 constexpr float kStandInTolerance = 0.15f;
 // Textures not drawn for this many frames are let go, and the oldest go first past the pixel budget.
-constexpr uint64_t kKeepFrames = 600;
+constexpr uint64_t kKeepFrames = 3600;  // a minute at 60 frames a second: a viewpoint left and come back to
 constexpr int64_t kPixelBudget = 48LL * 1024 * 1024;
 // Marks the textures of pictures without a see-through pixel.
 int kOpaqueMark = 0;

@@ -413,11 +413,11 @@ class WorldPass {
     if (!view_.InFront(at)) return;
     SDL_FPoint c = view_.Project(at);
     TextPainter::Style style;
-    style.size = 17;
+    style.size = 15;
     style.bold = true;
     style.wrap = false;
     style.color = kTagInk;
-    float w = ctx_.runtime.textMeasurer().Measure(tag.text, style.size, 0, true).x + 24, h = 28;
+    float w = ctx_.runtime.textMeasurer().Measure(tag.text, style.size, 0, true).x + 20, h = 24;
     SDL_FRect box{c.x - w / 2, c.y - h / 2, w, h};
     ctx_.painter.FillRoundRect({box.x, box.y + 2, box.w, box.h}, h / 2, kTagShadow);
     ctx_.painter.FillRoundRect(box, h / 2, kTagFace);

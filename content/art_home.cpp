@@ -23,29 +23,29 @@ struct Look {
 // What wears its picture on its own box. The objects bought or placed later are here too: their pictures
 // wait with them, hidden.
 const Look kLooks[] = {
-    {"World/Aquarium", "home/aquarium", Fit::Stand, "Аквариум", 0.75f},
+    {"World/Aquarium", "home/aquarium", Fit::Stand, "Аквариум", -0.1f},
     {"World/Calendar", "home/calendar", Fit::Fill, "Календарь", 0.8f},
     {"World/Poster", "home/poster", Fit::Fill, "Постер", 0.9f},
     {"World/Torsher", "home/floor_lamp", Fit::Stand, "Торшер", 1.0f},
-    {"World/sicret", "home/fridge", Fit::Stand, "Большой холодильник", 1.25f},
-    {"World/Pelmeni", "goods/pelmeni", Fit::Stand, "Пельмени", 0.4f},
+    {"World/sicret", "home/fridge", Fit::Stand, "Большой холодильник", 0.3f},
+    {"World/Pelmeni", "goods/pelmeni", Fit::Stand, "Пельмени", 0.35f},
     {"World/Pillow", "goods/pillow", Fit::Stand, "Подушка", 0.4f},
-    {"World/TakeMask", "home/mask", Fit::Stand, "Маска", 0.4f},
+    {"World/TakeMask", "home/mask", Fit::Stand, "Маска", 0.35f},
     {"World/GetButton(0)", "home/book_detective", Fit::Stand, nullptr, 0},
     {"World/GetButton(1)", "home/book_scifi", Fit::Stand, nullptr, 0},
     {"World/GetButton(2)", "home/book_poems", Fit::Stand, nullptr, 0},
     {"World/GetButton(3)", "home/book_textbook", Fit::Stand, nullptr, 0},
-    {"World/Room/Table", "home/table", Fit::Stand, "Стол", 0.65f},
-    {"World/Room/Phone", "home/phone", Fit::Fill, "Телефон", 0.3f},
-    {"World/Room/Kartina", "home/painting", Fit::Fill, "Картина", 0.65f},
+    {"World/Room/Table", "home/table", Fit::Stand, "Стол", -0.05f},
+    {"World/Room/Phone", "home/phone", Fit::Fill, "Телефон", 0.2f},
+    {"World/Room/Kartina", "home/painting", Fit::Fill, "Картина", 0.55f},
     {"World/Room/Cvetok", "home/flower", Fit::Stand, "Цветок", 0.75f},
-    {"World/Room/Kover", "home/rug", Fit::Fill, "Ковёр", 0.2f},
-    {"World/Room/Kaktus", "goods/cactus", Fit::Stand, "Кактус", 0.75f},
-    {"World/Room/ZolotayaRybka", "goods/goldfish_bowl", Fit::Stand, "Золотая рыбка", 0.6f},
-    {"World/Room/Chainik", "goods/kettle", Fit::Stand, "Чайник", 0.65f},
-    {"World/Room/Kofemashina", "goods/coffee_machine", Fit::Stand, "Кофемашина", 0.75f},
-    {"World/Room/Ganteli", "goods/dumbbells", Fit::Stand, "Гантели", 0.45f},
-    {"World/Room/Gitara", "goods/guitar", Fit::Stand, "Гитара", 1.0f},
+    {"World/Room/Kover", "home/rug", Fit::Fill, "Ковёр", 0.0f},
+    {"World/Room/Kaktus", "goods/cactus", Fit::Stand, "Кактус", 0.25f},
+    {"World/Room/ZolotayaRybka", "goods/goldfish_bowl", Fit::Stand, "Золотая рыбка", 0.5f},
+    {"World/Room/Chainik", "goods/kettle", Fit::Stand, "Чайник", 0.55f},
+    {"World/Room/Kofemashina", "goods/coffee_machine", Fit::Stand, "Кофемашина", 0.95f},
+    {"World/Room/Ganteli", "goods/dumbbells", Fit::Stand, "Гантели", 0.35f},
+    {"World/Room/Gitara", "goods/guitar", Fit::Stand, "Гитара", 0.3f},
     {"World/Room/Pristavka", "goods/console", Fit::Stand, "Приставка", 0.4f},
     {"World/GuitarOnWall", "home/wall_guitar", Fit::Stand, "Гитара", 0.95f},
     {"World/CoffeeMachine", "home/coffee_maker", Fit::Stand, "Кофемашина", 0.5f},
@@ -139,11 +139,11 @@ void Shelves(SceneKit& kit, Titles_switsh* titles) {
   }
   if (GameObject* shelf = kit.scene.Find("World/Shelf")) {
     WearAround(shelf, "home/shelf_short", {1.5f, 0.34f, 0.4f}, {0, -0.12f, 0}, Fit::Fill);
-    Caption(titles, shelf, "Полка", 0.7f);
+    Caption(titles, shelf, "Полка", -0.25f);
   }
   if (GameObject* laptop = kit.scene.Find("World/Room/Laptop")) {
     WearAround(laptop, "home/laptop", {0.7f, 0.5f, 0.45f}, {0, 0.23f, 0.05f});
-    Caption(titles, laptop, "Ноутбук", 0.65f);
+    Caption(titles, laptop, "Ноутбук", 0.75f);
   }
 }
 

@@ -25,8 +25,8 @@ GameObject* Owned(Scene& scene, GameObject* parent, const std::string& name, Vec
 
 // The laptop on the desk: its first start marks the laptop task done.
 GameObject* Laptop(Scene& scene, GameObject* room) {
-  GameObject* laptop =
-      Owned(scene, room, "Laptop", {-3.3f, 0.83f, 2.1f}, {0.7f, 0.05f, 0.5f}, {0.6f, 0.6f, 0.65f, 1}, "Ноутбук");
+  GameObject* laptop = Owned(scene, room, "Laptop", {-3.3f, 0.83f, 2.1f}, {0.7f, 0.05f, 0.5f},
+                             {0.6f, 0.6f, 0.65f, 1}, "Ноутбук");
   laptop->AddComponent<LaptopTaskOn>();
   return laptop;
 }
@@ -185,19 +185,20 @@ void AddHomeRoom(SceneKit& kit) {
       {kPillowWord, scene.Find("Pillow")},
   };
   // The rest of the catalogue's goods each have their place once bought: the cactus on the windowsill, the
-  // goldfish on the shelf by the cup, the kettle and the coffee machine on the kitchen counter, the rest on the floor. Goods
-  // without a place stand in a row at the front.
+  // goldfish on the shelf by the cup, the kettle and the coffee machine on the kitchen counter, the rest on
+  // the floor. Goods without a place stand in a row at the front.
   const std::map<std::string, Vector3> spots = {
-      {"Kaktus", {3.25f, 2.2f, 4.8f}},     {"ZolotayaRybka", {-0.75f, 2.3f, 4.85f}},
-      {"Chainik", {-3.4f, 1.3f, 4.5f}},    {"Kofemashina", {-2.6f, 1.4f, 4.5f}},
-      {"Ganteli", {0.9f, 0.2f, 1.6f}},     {"Gitara", {-5.55f, 0.8f, 3.5f}},
+      {"Kaktus", {3.25f, 2.2f, 4.8f}},  {"ZolotayaRybka", {-0.75f, 2.3f, 4.85f}},
+      {"Chainik", {-3.4f, 1.3f, 4.5f}}, {"Kofemashina", {-2.6f, 1.4f, 4.5f}},
+      {"Ganteli", {0.9f, 0.2f, 1.6f}},  {"Gitara", {-5.55f, 0.8f, 3.5f}},
       {"Pristavka", {1, 0.15f, 3.7f}},
   };
   float x = -1.5f;
   for (const Tovar& item : GoodsCatalogue()) {
     if (item.SaveWord == kDumplingsWord || item.SaveWord == kPillowWord) continue;
     auto spot = spots.find(item.SaveWord);
-    GameObject* good = scene.Instantiate(item.tovar, spot != spots.end() ? spot->second : Vector3{x, 0.5f, 1}, room);
+    GameObject* good =
+        scene.Instantiate(item.tovar, spot != spots.end() ? spot->second : Vector3{x, 0.5f, 1}, room);
     if (spot == spots.end()) x += 1.3f;
     good->name = item.SaveWord;
     good->SetActive(false);

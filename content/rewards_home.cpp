@@ -20,8 +20,8 @@ void AddCalendar(SceneKit& kit) {
   reward->msToWait = kDayMs;
 
   // The big fridge of the first week's bonus: room for more food.
-  reward->sicret = WorldBox(scene, kit.world, "sicret", {-5.9f, 1, 4.45f}, {1, 2, 0.9f}, {0.85f, 0.92f, 0.95f, 1},
-                            "Большой холодильник");
+  reward->sicret = WorldBox(scene, kit.world, "sicret", {-5.9f, 1, 4.45f}, {1, 2, 0.9f},
+                            {0.85f, 0.92f, 0.95f, 1}, "Большой холодильник");
   reward->sicret->SetActive(false);
 
   GameObject* panel = Panel(scene, kit.overlay, "RewardPanel", {260, 130, 760, 440});
