@@ -142,9 +142,11 @@ TEST(ItemsArt, TheSectorUnderThePointerIsTheColourOfThePrize) {
   ASSERT_NE(wheel, nullptr);
   // Just inside the rim, under the pointer's tip: past the coins, short of the sectors' dark edge.
   Rect r = wheel->GetComponent<RectTransform>()->CanvasRect();
-  const float x = r.x + r.width / 2, y = kReferenceHeight - (r.y + r.height / 2) - r.height / 2 * 151.0f / 200;
+  const float x = r.x + r.width / 2,
+              y = kReferenceHeight - (r.y + r.height / 2) - r.height / 2 * 151.0f / 200;
   // Each sector's middle, and turns off the middle either way.
-  for (float angle : {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f, 15.0f, 60.0f, 160.0f, 340.0f}) {
+  for (float angle :
+       {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f, 15.0f, 60.0f, 160.0f, 340.0f}) {
     wheel->transform.localEulerAngles.z = angle;
     Picture picture(world.runtime());
     PrizWeel::Prize prize = PrizWeel::PrizeFor(static_cast<int>(angle));

@@ -156,7 +156,8 @@ TEST_F(WorldPictures, UiPictureKeepsItsProportionsAndAFrameItsEdges) {
     <rect x="0" y="90" width="10" height="10" fill="#FF0000"/><rect x="90" y="90" width="10" height="10" fill="#FF0000"/></svg>)");
   Load([&](Scene& scene, GameObject*, GameObject* canvas) {
     ui::Icon(scene, canvas, "Picture", {100, 100, 100, 300}, "")->sprite = PictureSprite("test/frame");
-    ui::Icon(scene, canvas, "Frame", {400, 100, 100, 300}, "")->sprite = PictureSprite("test/frame", {10, 10, 10, 10});
+    ui::Icon(scene, canvas, "Frame", {400, 100, 100, 300}, "")->sprite =
+        PictureSprite("test/frame", {10, 10, 10, 10});
   });
   Picture picture(*runtime_);
   // Whole and square in the middle of its tall rectangle.
@@ -164,10 +165,11 @@ TEST_F(WorldPictures, UiPictureKeepsItsProportionsAndAFrameItsEdges) {
   EXPECT_TRUE(Near(picture.At(150, 250), kBlue));
   EXPECT_FALSE(Near(picture.At(105, 105), kRed) || Near(picture.At(150, 120), kBlue));
   // The frame over all of it: corners of their own size at every corner, edges along every side.
-  for (SDL_FPoint corner : {SDL_FPoint{404, 104}, SDL_FPoint{495, 104}, SDL_FPoint{404, 395}, SDL_FPoint{495, 395}})
+  for (SDL_FPoint corner :
+       {SDL_FPoint{404, 104}, SDL_FPoint{495, 104}, SDL_FPoint{404, 395}, SDL_FPoint{495, 395}})
     EXPECT_TRUE(Near(picture.At(corner.x, corner.y), kRed)) << corner.x << ", " << corner.y;
-  for (SDL_FPoint edge : {SDL_FPoint{404, 250}, SDL_FPoint{450, 104}, SDL_FPoint{495, 150}, SDL_FPoint{450, 395},
-                          SDL_FPoint{404, 116}})
+  for (SDL_FPoint edge : {SDL_FPoint{404, 250}, SDL_FPoint{450, 104}, SDL_FPoint{495, 150},
+                          SDL_FPoint{450, 395}, SDL_FPoint{404, 116}})
     EXPECT_TRUE(Near(picture.At(edge.x, edge.y), kGreen)) << edge.x << ", " << edge.y;
   EXPECT_TRUE(Near(picture.At(450, 250), kBlue));
   EXPECT_TRUE(Near(picture.At(450, 116), kBlue));
