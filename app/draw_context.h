@@ -21,5 +21,6 @@ struct DrawContext {
   float particleShare() const;
 };
 
-// The picture of a playing video, drawn into a quad (corners top left, top right, bottom right, bottom left).
+// The picture of a playing video, drawn into a quad (corners top left, top right, bottom right, bottom left):
+// a television channel as its own picture with its mover, any other clip as colours moving by its name.
 void DrawMovingPicture(DrawContext& ctx, const SDL_FPoint quad[4], const std::string& clip, bool playing);

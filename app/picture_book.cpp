@@ -18,8 +18,10 @@ constexpr int kMaxSide = 4096;
 // A texture within this share of the size asked for stands in while the size keeps changing.
 constexpr float kStandInTolerance = 0.15f;
 // Textures not drawn for this many frames are let go, and the oldest go first past the pixel budget.
-constexpr uint64_t kKeepFrames = 600;
+constexpr uint64_t kKeepFrames = 3600;  // a minute at 60 frames a second: a viewpoint left and come back to
 constexpr int64_t kPixelBudget = 48LL * 1024 * 1024;
+// Marks the textures of pictures without a see-through pixel.
+int kOpaqueMark = 0;
 
 struct Attribute {
   std::string name, value;
@@ -50,6 +52,19 @@ std::vector<Attribute> Attributes(const std::string& tag) {
     i = end + 1;
   }
   return out;
+}
+
+// Whether every pixel of a rasterised picture is fully opaque.
+bool Opaque(SDL_Surface* surface) {
+  if (!surface->format->Amask || SDL_MUSTLOCK(surface)) return false;
+  const Uint32 mask = surface->format->Amask;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & mask) != mask) return false;
+  }
+  return true;
 }
 
 // The viewBox's four numbers, when the root has one.
@@ -97,7 +112,8 @@ PictureBook::Entry* PictureBook::EntryOf(const std::string& picture) {
   }
   if (box[2] <= 0 || box[3] <= 0) return fail("the root has no viewBox");
   Entry entry;
-  entry.source.aspect = box[2] / box[3];
+  entry.source.width = box[2];
+  entry.source.height = box[3];
   entry.source.sizeAt = open + root.size();
   entry.source.svg = text->substr(0, open) + root + (selfClosing ? "/>" : ">") + text->substr(close + 1);
   return &entries_.emplace(picture, std::move(entry)).first->second;
@@ -105,7 +121,12 @@ PictureBook::Entry* PictureBook::EntryOf(const std::string& picture) {
 
 float PictureBook::Aspect(const std::string& picture) {
   Entry* entry = EntryOf(picture);
-  return entry ? entry->source.aspect : 0;
+  return entry ? entry->source.width / entry->source.height : 0;
+}
+
+Vector2 PictureBook::CanvasSize(const std::string& picture) {
+  Entry* entry = EntryOf(picture);
+  return entry ? Vector2{entry->source.width, entry->source.height} : Vector2{};
 }
 
 SDL_Texture* PictureBook::Rasterise(const Source& source, int w, int h) {
@@ -114,10 +135,18 @@ SDL_Texture* PictureBook::Rasterise(const Source& source, int w, int h) {
   std::string svg = source.svg;
   svg.insert(source.sizeAt, size);
   SDL_Texture* texture = nullptr;
+  bool opaque = false;
   if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
+    // The software renderer copies ARGB onto the screen without reordering the channels of every pixel.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(surface);
+      surface = argb;
+    }
     if (surface) {
+      opaque = Opaque(surface);
       texture = SDL_CreateTextureFromSurface(renderer_, surface);
       SDL_FreeSurface(surface);
     }
@@ -126,7 +155,9 @@ SDL_Texture* PictureBook::Rasterise(const Source& source, int w, int h) {
     LogError(std::string("pictures: cannot rasterise a picture: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // A picture with no see-through pixel (a backdrop) is copied without blending, several times faster.
+  if (opaque) SDL_SetTextureUserData(texture, &kOpaqueMark);
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   ++rasterisations_;
   pixels_ += static_cast<int64_t>(w) * h;
@@ -184,14 +215,20 @@ SDL_Texture* PictureBook::Texture(const std::string& picture, SDL_FRect& box) {
 bool PictureBook::Draw(const std::string& picture, SDL_FRect box, Color tint, bool mirrored) {
   SDL_Texture* texture = Texture(picture, box);
   if (!texture) return false;
-  SDL_Color c = ToSdl(tint);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
+  SetTint(texture, tint);
   if (mirrored)
     SDL_RenderCopyExF(renderer_, texture, nullptr, &box, 0, nullptr, SDL_FLIP_HORIZONTAL);
   else
     SDL_RenderCopyF(renderer_, texture, nullptr, &box);
   return true;
+}
+
+void SetTint(SDL_Texture* texture, Color tint) {
+  SDL_Color c = ToSdl(tint);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  if (SDL_GetTextureUserData(texture) == &kOpaqueMark)
+    SDL_SetTextureBlendMode(texture, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void PictureBook::Evict() {

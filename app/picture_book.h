@@ -12,6 +12,10 @@
 
 #include "platform/math.h"
 
+// Tints a texture (colour and opacity) for its next copy; a picture without see-through pixels is copied
+// without blending while it is drawn fully opaque.
+void SetTint(SDL_Texture* texture, Color tint);
+
 class PictureBook {
  public:
   explicit PictureBook(SDL_Renderer* renderer);
@@ -21,6 +25,8 @@ class PictureBook {
 
   // Width over height of the picture's own canvas; 0 when there is no such picture.
   float Aspect(const std::string& picture);
+  // The picture's own canvas (its viewBox's width and height); zero when there is no such picture.
+  Vector2 CanvasSize(const std::string& picture);
   // The picture made for `box` (canvas pixels, y down), or null when there is no such picture. The box is
   // snapped to whole output pixels so that the texture lands on them one to one.
   SDL_Texture* Texture(const std::string& picture, SDL_FRect& box);
@@ -37,7 +43,7 @@ class PictureBook {
   struct Source {
     std::string svg;    // the file's text, its root sized to be rasterised at any pixel size
     size_t sizeAt = 0;  // where the root tag takes the size
-    float aspect = 0;
+    float width = 0, height = 0;
   };
   struct Made {
     SDL_Texture* texture = nullptr;

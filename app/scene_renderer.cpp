@@ -17,14 +17,19 @@ const GameObject* FirstObject(const Scene& scene) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontBook> fonts)
-    : painter_(renderer), text_(renderer, std::move(fonts)), pictures_(renderer), sprites_(painter_, pictures_) {}
+    : painter_(renderer),
+      text_(renderer, std::move(fonts)),
+      pictures_(renderer),
+      sprites_(painter_, pictures_) {}
 
 void SceneRenderer::Draw(Runtime& runtime, double dt) {
   painter_.SetPlacement({});
-  // Bars where the window's shape differs from the canvas, then the canvas itself.
+  // Bars where the window's shape differs from the canvas, then the canvas itself: the world's backdrop
+  // covers all of it where there is a camera.
   painter_.Clear(kLetterbox);
-  painter_.FillRect({0, 0, kReferenceWidth, kReferenceHeight}, ui::palette::kBackground);
   Scene* scene = runtime.activeScene();
+  if (!scene || !Camera::Main(*scene))
+    painter_.FillRect({0, 0, kReferenceWidth, kReferenceHeight}, ui::palette::kBackground);
   if (!scene) return;
 
   // A new scene after travel that ended on a covered screen lifts the cover instead of popping in.
@@ -36,7 +41,8 @@ void SceneRenderer::Draw(Runtime& runtime, double dt) {
     sceneMark_ = mark ? mark->weak_from_this() : std::weak_ptr<const GameObject>();
   }
 
-  DrawContext ctx{painter_, text_, sprites_, pictures_, runtime, *scene, runtime.time.time, runtime.quality.level};
+  DrawContext ctx{painter_, text_,  sprites_,          pictures_,
+                  runtime,  *scene, runtime.time.time, runtime.quality.level};
   painter_.SetSoftEdges(ctx.quality >= 1);
   DrawWorld(ctx);
   float dim = (1 - SceneBrightness(*scene)) * 0.85f;

@@ -365,15 +365,29 @@ class WorldPass {
     clipped_ = nullptr;
   }
 
-  // Where a picture goes in its object's bounds: stretched over them, or standing on their bottom edge with
-  // its own proportions. A looping state breathes it, a little taller and back, from its feet.
-  static SDL_FRect Place(SDL_FRect bounds, PictureFit fit, float aspect, const Animator* animator) {
+  // The middle of the box's bottom edge on the side that faces the camera: where a standing picture's feet
+  // go, whichever way the camera looks (the room's along z, the street's along x).
+  Vector3 FrontFoot(const Body& body) const {
+    const Vector3 sides[4] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}};
+    Vector3 front = sides[0];
+    for (const Vector3& side : sides)
+      if (Dot(body.Turn(side), view_.forward) < Dot(body.Turn(front), view_.forward)) front = side;
+    return body.At({front.x / 2, -0.5f, front.z / 2});
+  }
+
+  // Where a picture goes in its object's bounds: stretched over them, or standing with its own proportions
+  // on `foot`, the height of the box's front bottom edge (the bounds' bottom when seen from the front; above
+  // it when a near corner reaches lower). A looping state breathes it, a little taller and back, from its
+  // feet.
+  static SDL_FRect Place(SDL_FRect bounds, float foot, PictureFit fit, float aspect,
+                         const Animator* animator) {
     SDL_FRect box = bounds;
     if (fit == PictureFit::Stand && aspect > 0) {
-      if (bounds.w > bounds.h * aspect)
-        box = {bounds.x + (bounds.w - bounds.h * aspect) / 2, bounds.y, bounds.h * aspect, bounds.h};
+      float h = std::clamp(foot - bounds.y, 1.0f, bounds.h);
+      if (bounds.w > h * aspect)
+        box = {bounds.x + (bounds.w - h * aspect) / 2, bounds.y, h * aspect, h};
       else
-        box = {bounds.x, bounds.y + bounds.h - bounds.w / aspect, bounds.w, bounds.w / aspect};
+        box = {bounds.x, bounds.y + h - bounds.w / aspect, bounds.w, bounds.w / aspect};
     }
     if (animator) {
       StateLook look = LookOf(*animator);
@@ -390,19 +404,25 @@ class WorldPass {
     auto* picture = obj.GetComponent<PictureRenderer>();
     std::string name = picture->Current();
     if (name.empty()) return;
+    Body body(obj);
     SDL_FRect bounds;
-    if (!Bounds(Body(obj), bounds)) return;
+    if (!Bounds(body, bounds)) return;
     float aspect = ctx_.pictures.Aspect(name);
     if (aspect <= 0) {
       // A picture that cannot be had leaves the object as its plain shape.
       if (auto* mesh = obj.GetComponent<MeshRenderer>(); mesh && mesh->enabled) DrawMesh(obj);
       return;
     }
-    SDL_FRect box = Place(bounds, picture->fit, aspect, AnimatorOn(obj));
+    float foot = view_.Project(FrontFoot(body)).y;
+    SDL_FRect box = Place(bounds, foot, picture->fit, aspect, AnimatorOn(obj));
     Color tint = picture->color;
     tint.a *= LightShare(obj);
     if (tint.a <= 0.004f) return;
-    ClipTo(picture->seenThrough);
+    // Seen through an opening only while beyond it: what comes in through it is whole in the room.
+    const GameObject* through = picture->seenThrough;
+    if (through && view_.Depth(obj.transform.position()) <= view_.Depth(through->transform.position()))
+      through = nullptr;
+    ClipTo(through);
     ctx_.pictures.Draw(name, box, tint, picture->mirrored);
     if (!picture->label.empty()) {
       Color ink = picture->labelColor;
@@ -423,11 +443,11 @@ class WorldPass {
     if (!view_.InFront(at)) return;
     SDL_FPoint c = view_.Project(at);
     TextPainter::Style style;
-    style.size = 17;
+    style.size = 15;
     style.bold = true;
     style.wrap = false;
     style.color = kTagInk;
-    float w = ctx_.runtime.textMeasurer().Measure(tag.text, style.size, 0, true).x + 24, h = 28;
+    float w = ctx_.runtime.textMeasurer().Measure(tag.text, style.size, 0, true).x + 20, h = 24;
     SDL_FRect box{c.x - w / 2, c.y - h / 2, w, h};
     ctx_.painter.FillRoundRect({box.x, box.y + 2, box.w, box.h}, h / 2, kTagShadow);
     ctx_.painter.FillRoundRect(box, h / 2, kTagFace);

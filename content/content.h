@@ -32,9 +32,16 @@ void AddShopCounter(SceneKit& kit);
 void AddFoodAndMoney(SceneKit& kit);
 // The home aquarium with its fish shop.
 void AddAquarium(SceneKit& kit);
+// The shops' pictures of their goods: the big purchases' tab, the food stand's dishes, the fish shop's
+// fish (each after its shop is built).
+void DressPurchases(SceneKit& kit);
+void DressFoodStand(SceneKit& kit);
+void DressFishShop(SceneKit& kit);
 
 // The phone with its delivery and cards apps, the window with the drone and its box.
 void AddDelivery(SceneKit& kit);
+// The phone's slab, wallpaper, app icons and camera viewfinder (after the phone is built).
+void DressPhone(SceneKit& kit);
 
 // The street: the shop's door with the mask rule, traffic, the analogue clock, the drag camera.
 void AddStreet(SceneKit& kit);
@@ -53,6 +60,10 @@ void AddCityArt(SceneKit& kit);
 // The home room: owned and placed objects, television, mask, viewpoints, tilt, bookshelf, titles,
 // the room panel and the maker's links.
 void AddHomeRoom(SceneKit& kit);
+
+// The home's pictures: every object's look, the hero, the viewpoints' backdrops and the captions of the
+// «Подписи» switch (built last, over everything the home holds).
+void AddHomeArt(SceneKit& kit);
 
 // The phone's tasks and settings apps, opening the home's panels; built after them.
 void AddPhoneApps(SceneKit& kit);

@@ -13,15 +13,15 @@ constexpr Color kMark{0.2f, 0.65f, 0.3f, 1};
 
 void AddCalendar(SceneKit& kit) {
   Scene& scene = kit.scene;
-  GameObject* calendar = WorldBox(scene, kit.world, "Calendar", {1.2f, 2.2f, 4.9f}, {1, 1.2f, 0.05f},
+  GameObject* calendar = WorldBox(scene, kit.world, "Calendar", {2.3f, 2.3f, 4.9f}, {1, 1.2f, 0.05f},
                                   {0.98f, 0.98f, 1, 1}, "Календарь");
   auto* reward = calendar->AddComponent<RewardQ>();
   reward->zxc = kit.param;
   reward->msToWait = kDayMs;
 
   // The big fridge of the first week's bonus: room for more food.
-  reward->sicret = WorldBox(scene, kit.world, "sicret", {5, 1, 2}, {1, 2, 0.9f}, {0.85f, 0.92f, 0.95f, 1},
-                            "Большой холодильник");
+  reward->sicret = WorldBox(scene, kit.world, "sicret", {-5.9f, 1, 4.45f}, {1, 2, 0.9f},
+                            {0.85f, 0.92f, 0.95f, 1}, "Большой холодильник");
   reward->sicret->SetActive(false);
 
   GameObject* panel = Panel(scene, kit.overlay, "RewardPanel", {260, 130, 760, 440});

@@ -18,10 +18,12 @@ void BuildSimulation(Scene& scene) {
   AddHomeSettings(kit);
   AddHomeTutorial(kit);
   AddAquarium(kit);
+  DressFishShop(kit);
   AddDelivery(kit);
   AddHomeRoom(kit);
   AddRewardsHome(kit);
   AddPhoneApps(kit);
+  AddHomeArt(kit);
 }
 
 void BuildCity(Scene& scene) {
@@ -30,6 +32,7 @@ void BuildCity(Scene& scene) {
   TravelButton(kit, "GoStreet", "На улицу");
   AddDayJob(kit);
   AddFoodAndMoney(kit);
+  DressFoodStand(kit);
   AddCityClock(kit);
   AddCityArt(kit);
 }
@@ -47,6 +50,7 @@ void BuildShop(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_shop"});
   AddStoryTasks(kit);
   AddShopCounter(kit);
+  DressPurchases(kit);
   AddShopEntrance(kit);
   AddRewardsShop(kit);
   AddStoryShop(kit);

@@ -38,8 +38,7 @@ class SpriteRenderer : public Behaviour {
 
 // How a picture takes its object's place on the screen.
 enum class PictureFit {
-  Stand,  // upright in the projected bounds of the object's box, its proportions kept, on the bounds' bottom
-          // edge
+  Stand,  // upright in the projected bounds of the object's box, proportions kept, on its front bottom edge
   Fill,   // stretched over the projected bounds: flat things such as a poster or a pool of light on the floor
 };
 

@@ -65,6 +65,24 @@ TEST_F(PictureBookTest, DrawsThePictureStretchedOverItsBox) {
   EXPECT_EQ(above.r + above.g + above.b, 3 * 255);
 }
 
+TEST_F(PictureBookTest, OpaquePictureStillFadesWhenDrawnHalfSeen) {
+  // Covered whole, as a backdrop is: it is copied without blending, yet a faded copy lets the white through.
+  Write(
+      "red",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect x="-1" y="-1" width="12" height="12" fill="#FF0000"/></svg>)");
+  ASSERT_TRUE(book_->Draw("test/red", {20, 20, 100, 100}));
+  EXPECT_LT(At(60, 60).g, 10);
+  Clear();
+  ASSERT_TRUE(book_->Draw("test/red", {20, 20, 100, 100}, {1, 1, 1, 0.5f}));
+  SDL_Color half = At(60, 60);
+  EXPECT_GT(half.r, 240);
+  EXPECT_GT(half.g, 110);
+  EXPECT_LT(half.g, 145);
+  Clear();
+  ASSERT_TRUE(book_->Draw("test/red", {20, 20, 100, 100}));
+  EXPECT_LT(At(60, 60).g, 10);
+}
+
 TEST_F(PictureBookTest, MirroredPictureIsFlippedLeftToRight) {
   ASSERT_TRUE(book_->Draw("test/halves", {20, 20, 200, 100}, {1, 1, 1, 1}, true));
   EXPECT_GT(At(60, 60).b, 240);
