@@ -112,7 +112,8 @@ PictureBook::Entry* PictureBook::EntryOf(const std::string& picture) {
   }
   if (box[2] <= 0 || box[3] <= 0) return fail("the root has no viewBox");
   Entry entry;
-  entry.source.aspect = box[2] / box[3];
+  entry.source.width = box[2];
+  entry.source.height = box[3];
   entry.source.sizeAt = open + root.size();
   entry.source.svg = text->substr(0, open) + root + (selfClosing ? "/>" : ">") + text->substr(close + 1);
   return &entries_.emplace(picture, std::move(entry)).first->second;
@@ -120,7 +121,12 @@ PictureBook::Entry* PictureBook::EntryOf(const std::string& picture) {
 
 float PictureBook::Aspect(const std::string& picture) {
   Entry* entry = EntryOf(picture);
-  return entry ? entry->source.aspect : 0;
+  return entry ? entry->source.width / entry->source.height : 0;
+}
+
+Vector2 PictureBook::CanvasSize(const std::string& picture) {
+  Entry* entry = EntryOf(picture);
+  return entry ? Vector2{entry->source.width, entry->source.height} : Vector2{};
 }
 
 SDL_Texture* PictureBook::Rasterise(const Source& source, int w, int h) {

@@ -25,6 +25,8 @@ class PictureBook {
 
   // Width over height of the picture's own canvas; 0 when there is no such picture.
   float Aspect(const std::string& picture);
+  // The picture's own canvas (its viewBox's width and height); zero when there is no such picture.
+  Vector2 CanvasSize(const std::string& picture);
   // The picture made for `box` (canvas pixels, y down), or null when there is no such picture. The box is
   // snapped to whole output pixels so that the texture lands on them one to one.
   SDL_Texture* Texture(const std::string& picture, SDL_FRect& box);
@@ -41,7 +43,7 @@ class PictureBook {
   struct Source {
     std::string svg;    // the file's text, its root sized to be rasterised at any pixel size
     size_t sizeAt = 0;  // where the root tag takes the size
-    float aspect = 0;
+    float width = 0, height = 0;
   };
   struct Made {
     SDL_Texture* texture = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// Draws sprites: one with a picture from the picture book, one with pixels as a texture made on first use,
-// a flat one by its name as an icon.
+// Draws sprites: one with a picture from the picture book (whole in its box, or a frame sliced over it), one
+// with pixels as a texture made on first use, a flat one by its name as an icon.
 #include <SDL.h>
 
 #include <memory>
@@ -27,8 +27,10 @@ class SpritePainter {
     SDL_Texture* texture = nullptr;
   };
   SDL_Texture* TextureOf(const SpriteRef& sprite);
-  // Copies a texture over `box`, tinted and placed by the painter's placement.
-  void Copy(SDL_Texture* texture, SDL_FRect box, Color tint);
+  // False when the picture cannot be had.
+  bool DrawPicture(const Sprite& sprite, SDL_FRect box, Color tint);
+  // Copies a texture (or the part `from` of it) over `box`, tinted and placed by the painter's placement.
+  void Copy(SDL_Texture* texture, const SDL_Rect* from, SDL_FRect box, Color tint);
   Painter& painter_;
   PictureBook& book_;
   std::unordered_map<const Sprite*, Picture> pictures_;

@@ -132,17 +132,23 @@ Painted DrawSlab(DrawContext& ctx, const View& view, const Body& body, float y0,
   return out;
 }
 
+// Words across the middle of a box, bold, as large as its height allows up to `largest`.
+void Lettering(DrawContext& ctx, SDL_FRect box, const std::string& text, Color ink, float largest) {
+  if (box.w < 24 || box.h < 10) return;
+  TextPainter::Style style;
+  style.size = static_cast<int>(std::clamp(box.h * 0.4f, 15.0f, largest));
+  style.bold = true;
+  style.color = ink;
+  ctx.text.Draw(text, {box.x + 4, box.y, box.w - 8, box.h}, style);
+}
+
 void Caption(DrawContext& ctx, const std::array<SDL_FPoint, 4>& face, const std::string& text, Color base) {
   float x0 = face[0].x, x1 = face[0].x, y0 = face[0].y, y1 = face[0].y;
   for (const auto& p : face) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
-  if (x1 - x0 < 24 || y1 - y0 < 10) return;
-  TextPainter::Style style;
-  style.size = static_cast<int>(std::clamp((y1 - y0) * 0.4f, 15.0f, 24.0f));
-  style.bold = true;
-  style.color = Luminance(base) > 0.6f ? Color{0.2f, 0.18f, 0.24f, 0.9f} : Color{1, 1, 1, 0.95f};
-  ctx.text.Draw(text, {x0 + 4, y0, x1 - x0 - 8, y1 - y0}, style);
+  Color ink = Luminance(base) > 0.6f ? Color{0.2f, 0.18f, 0.24f, 0.9f} : Color{1, 1, 1, 0.95f};
+  Lettering(ctx, {x0, y0, x1 - x0, y1 - y0}, text, ink, 24);
 }
 
 float Hash01(uint32_t x) {
@@ -158,7 +164,15 @@ struct Drawable {
   enum Kind { Mesh, Picture, Sprite, Particles, Video } kind;
   const GameObject* object;
   float depth;
+  bool onFloor = false;  // a flat picture lying on the ground: a rug, a pool of light, a road's marks
 };
+
+// A picture whose box is flat (far less high than wide and deep) lies on the ground under whatever stands
+// there, however near it reaches.
+bool LiesFlat(const GameObject& obj) {
+  Vector3 s = obj.transform.lossyScale();
+  return std::abs(s.y) < 0.05f * std::min(std::abs(s.x), std::abs(s.z));
+}
 
 class WorldPass {
  public:
@@ -190,7 +204,7 @@ class WorldPass {
       if (auto* tag = obj->GetComponent<NameTag>(); tag && tag->enabled && !tag->text.empty())
         tags_.push_back(tag);
       if (picture && picture->enabled && !ps)
-        items_.push_back({Drawable::Picture, obj.get(), depth});
+        items_.push_back({Drawable::Picture, obj.get(), depth, LiesFlat(*obj)});
       else if (auto* mesh = obj->GetComponent<MeshRenderer>(); mesh && mesh->enabled)
         items_.push_back({Drawable::Mesh, obj.get(), depth});
       else if (auto* video = obj->GetComponent<VideoPlayer>();
@@ -201,8 +215,9 @@ class WorldPass {
       if (ps && ps->enabled && ps->isPlaying && ps->maxParticles > 0)
         items_.push_back({Drawable::Particles, obj.get(), depth - 0.01f});
     }
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
+    std::stable_sort(items_.begin(), items_.end(), [](const Drawable& a, const Drawable& b) {
+      return a.onFloor != b.onFloor ? a.onFloor : a.depth > b.depth;
+    });
   }
 
   void Shadows() {
@@ -348,6 +363,16 @@ class WorldPass {
     clipped_ = nullptr;
   }
 
+  // The middle of the box's bottom edge on the side that faces the camera: where a standing picture's feet
+  // go, whichever way the camera looks (the room's along z, the street's along x).
+  Vector3 FrontFoot(const Body& body) const {
+    const Vector3 sides[4] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}};
+    Vector3 front = sides[0];
+    for (const Vector3& side : sides)
+      if (Dot(body.Turn(side), view_.forward) < Dot(body.Turn(front), view_.forward)) front = side;
+    return body.At({front.x / 2, -0.5f, front.z / 2});
+  }
+
   // Where a picture goes in its object's bounds: stretched over them, or standing with its own proportions
   // on `foot`, the height of the box's front bottom edge (the bounds' bottom when seen from the front; above
   // it when a near corner reaches lower). A looping state breathes it, a little taller and back, from its
@@ -386,15 +411,24 @@ class WorldPass {
     };
     float aspect = ctx_.pictures.Aspect(name);
     if (aspect <= 0) return plainShape();
-    float foot = view_.Project(body.At({0, -0.5f, -0.5f})).y;
+    float foot = view_.Project(FrontFoot(body)).y;
     SDL_FRect box = Place(bounds, foot, picture->fit, aspect, AnimatorOn(obj));
     Color tint = picture->color;
     tint.a *= LightShare(obj);
     if (tint.a <= 0.004f) return;
-    ClipTo(picture->seenThrough);
-    if (!ctx_.pictures.Draw(name, box, tint)) {
+    // Seen through an opening only while beyond it: what comes in through it is whole in the room.
+    const GameObject* through = picture->seenThrough;
+    if (through && view_.Depth(obj.transform.position()) <= view_.Depth(through->transform.position()))
+      through = nullptr;
+    ClipTo(through);
+    if (!ctx_.pictures.Draw(name, box, tint, picture->mirrored)) {
       Unclip();
       return plainShape();
+    }
+    if (!picture->label.empty()) {
+      Color ink = picture->labelColor;
+      ink.a *= tint.a;
+      Lettering(ctx_, box, picture->label, ink, 36);
     }
     if (const VideoPlayer* video = VideoOn(obj)) {
       SDL_FPoint quad[4] = {

@@ -1,5 +1,5 @@
-// The window's drawing on the software renderer at the reference size: one frame of the home scene,
-// and the time from start to the first drawn frame.
+// The window's drawing on the software renderer at the reference size: one frame of the home scene and of
+// the street in traffic, and the time from start to the first drawn frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include "app/driver.h"
 #include "app/game_setup.h"
 #include "app/scene_renderer.h"
+#include "game/street/traffic.h"
 
 namespace {
 struct Offscreen {
@@ -91,4 +92,28 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+// The street in the middle of its drag with a car of every kind in each lane and the passer-by walking:
+// the scene with the most pictures on screen at once.
+void BM_DrawStreetFrame(benchmark::State& state) {
+  auto runtime = CreateGameRuntime({});
+  runtime->log.SetEcho(false);
+  runtime->LoadScene(runtime->SceneIndexOf("Street"));
+  runtime->Advance(0.5);
+  for (CreateCars* lane : runtime->activeScene()->FindObjectsOfType<CreateCars>()) {
+    float z = -12;
+    for (const Prefab& kind : lane->cars) {
+      Vector3 at = lane->transform().position();
+      at.z = z += 8;
+      runtime->activeScene()->Instantiate(kind, at);
+    }
+  }
+  Offscreen target;
+  SceneRenderer renderer(target.renderer, FontsFor(*runtime));
+  renderer.Draw(*runtime);
+  for (auto _ : state) {
+    renderer.Draw(*runtime, 1.0 / 60);
+    SDL_RenderPresent(target.renderer);
+  }
+}
+BENCHMARK(BM_DrawStreetFrame)->Unit(benchmark::kMillisecond);
 }  // namespace

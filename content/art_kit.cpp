@@ -66,9 +66,10 @@ GameObject* CaptionOver(GameObject* obj, const std::string& text, float lift) {
   return tag;
 }
 
-SpriteRef PictureSprite(const std::string& picture) {
+SpriteRef PictureSprite(const std::string& picture, Sprite::Edges border) {
   auto sprite = std::make_shared<Sprite>();
   sprite->name = picture;
   sprite->picture = picture;
+  sprite->border = border;
   return sprite;
 }

@@ -22,5 +22,6 @@ GameObject* Scenery(GameObject* parent, const std::string& name, const std::stri
 void SetBackdrop(GameObject* camera, const std::string& picture);
 // A caption `lift` world units above the object's centre; it hides with the object.
 GameObject* CaptionOver(GameObject* obj, const std::string& text, float lift);
-// A sprite showing a picture, for UI images (cards, goods, icons).
-SpriteRef PictureSprite(const std::string& picture);
+// A sprite showing a picture, for UI images (cards, goods, icons); with a border (canvas units of the
+// picture) a frame whose edges keep their size while its middle stretches over the image.
+SpriteRef PictureSprite(const std::string& picture, Sprite::Edges border = {});

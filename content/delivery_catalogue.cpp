@@ -1,6 +1,6 @@
 #include "content/delivery_catalogue.h"
 
-#include "content/ui_kit.h"
+#include "content/art_kit.h"
 
 const std::vector<BoxOffer>& DeliveryBoxes() {
   static const std::vector<BoxOffer> boxes = {
@@ -61,7 +61,7 @@ std::vector<UnoCollecion> CollectionCards() {
   for (const Row& row : rows) {
     UnoCollecion card;
     card.name = row.name;
-    card.img = ui::NamedSprite(std::string("card_") + row.word);
+    card.img = PictureSprite(std::string("cards/") + row.word);
     card.TypeOfCost = row.costType;
     card.cost = row.cost;
     card.more = row.more;
@@ -70,6 +70,14 @@ std::vector<UnoCollecion> CollectionCards() {
     cards.push_back(std::move(card));
   }
   return cards;
+}
+
+std::vector<SpriteRef> CardFrames() {
+  std::vector<SpriteRef> frames;
+  // The corners and their ornaments keep their shape on a card of any proportions.
+  for (const char* rarity : {"common", "uncommon", "rare", "epic", "legendary", "relic"})
+    frames.push_back(PictureSprite(std::string("cards/frame_") + rarity, {28, 28, 28, 28}));
+  return frames;
 }
 
 const std::vector<CardItem>& CardItems() {

@@ -15,17 +15,6 @@ Prefab Model(const char* name, Color color, Vector3 scale, const char* picture) 
   };
 }
 
-// A flat sprite of one colour, so the card's background reads as its rarity.
-SpriteRef Flat(const char* name, Color color) {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = name;
-  sprite->width = sprite->height = 2;
-  for (int i = 0; i < 4; ++i)
-    for (float channel : {color.r, color.g, color.b, color.a})
-      sprite->rgba.push_back(static_cast<uint8_t>(channel * 255.0f + 0.5f));
-  return sprite;
-}
-
 Tovar Item(const char* name, int cost, const char* more, Rarity rarity, int smile, const char* saveWord,
            Prefab model) {
   Tovar item;
@@ -70,13 +59,5 @@ std::vector<Tovar> GoodsCatalogue() {
            "Говорят, исполняет желания. Проверять не советуем, просто любуйтесь.", Rarity::Relic, 50,
            "ZolotayaRybka",
            Model("Золотая рыбка", {1, 0.8f, 0.2f, 1}, {0.5f, 0.7f, 0.5f}, "goods/goldfish_bowl")),
-  };
-}
-
-std::vector<SpriteRef> RaritySprites() {
-  return {
-      Flat("rare_common", {0.85f, 0.85f, 0.85f, 1}),    Flat("rare_uncommon", {0.55f, 0.85f, 0.55f, 1}),
-      Flat("rare_rare", {0.45f, 0.65f, 0.95f, 1}),      Flat("rare_epic", {0.7f, 0.45f, 0.9f, 1}),
-      Flat("rare_legendary", {0.98f, 0.75f, 0.25f, 1}), Flat("rare_relic", {0.9f, 0.3f, 0.3f, 1}),
   };
 }

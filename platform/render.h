@@ -54,6 +54,11 @@ class PictureRenderer : public Behaviour {
   std::function<std::string()> choose;
   PictureFit fit = PictureFit::Stand;
   Color color{1, 1, 1, 1};  // a tint and opacity over the picture's own colours
+  bool mirrored = false;    // turned left to right: a car driving the other way, a walker turning back
+  // Words printed across the middle of the picture in the game's own font (a puzzle tile's number, a shop's
+  // sign), since pictures hold no text.
+  std::string label;
+  Color labelColor{0.2f, 0.18f, 0.24f, 0.92f};
   // Shown only within this object's projected bounds: the sky and the drone seen through the window.
   const GameObject* seenThrough = nullptr;
   std::string Current() const { return choose ? choose() : picture; }

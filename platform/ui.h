@@ -39,8 +39,16 @@ struct Sprite {
   float pixelsPerUnit = 100;
   std::vector<uint8_t> rgba;  // width × height × 4, top row first; empty for a flat sprite
   std::string name;
-  // A hand-drawn picture under Resources/art/ ("cards/cat") shown instead, drawn at the size it is shown.
+  // A hand-drawn picture under Resources/art/ ("cards/cat") shown instead, drawn at the size it is shown,
+  // whole and centred in the image's rectangle with its own proportions.
   std::string picture;
+  // A frame's edges, in units of its picture's canvas: they keep their proportions while the middle
+  // stretches, so one frame fits rectangles of any shape (a card of the grid, of the box, the big one).
+  struct Edges {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  Edges border;
+  bool sliced() const { return border.left > 0 || border.top > 0 || border.right > 0 || border.bottom > 0; }
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
