@@ -1,46 +1,39 @@
-// The window's drawing on the software renderer at the reference size: one frame of the home scene,
-// and the time from start to the first drawn frame.
+// The window's drawing on the software renderer at the reference size, one benchmark per scene and
+// panel, and the time from start to the first drawn frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "app/game_setup.h"
 #include "app/scene_renderer.h"
+#include "bench/drawing.h"
+#include "bench/panels.h"
 
 namespace {
-struct Offscreen {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ~Offscreen() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-};
-
-// The home on a new player's first morning, once woken: the room, the status bar and the bottom bar.
-std::unique_ptr<Runtime> HomeRuntime() {
-  auto runtime = CreateGameRuntime({});
-  runtime->log.SetEcho(false);
-  runtime->LoadScene(runtime->SceneIndexOf("Simulation"));
-  runtime->Advance(0.5);
-  if (GameObject* wake = runtime->activeScene()->Find("WakeUp"))
-    runtime->QueueTap(wake->GetComponent<Button>());
-  runtime->Advance(2);
-  return runtime;
-}
-
-void BM_DrawHomeFrame(benchmark::State& state) {
-  auto runtime = HomeRuntime();
+void BM_DrawPanel(benchmark::State& state, const Panel* panel) {
+  std::string error;
+  auto runtime = RuntimeAt(*panel, error);
+  if (!runtime) return state.SkipWithError(error.c_str());
   Offscreen target;
   SceneRenderer renderer(target.renderer, FontsFor(*runtime));
   renderer.Draw(*runtime);  // the first frame makes the text textures
   for (auto _ : state) {
+    state.PauseTiming();
+    runtime->Frame(1.0 / 60);
+    state.ResumeTiming();
     renderer.Draw(*runtime, 1.0 / 60);
     SDL_RenderPresent(target.renderer);
   }
 }
-BENCHMARK(BM_DrawHomeFrame)->Unit(benchmark::kMillisecond);
 
-// What the player waits for: the runtime with its font, the launch scene, its first frame, drawn.
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const Panel& panel : Panels())
+    benchmark::RegisterBenchmark(("BM_Draw/" + panel.name).c_str(), BM_DrawPanel, &panel)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+// What the player waits for, in this process: the runtime with its font, the launch scene, its first
+// frame, drawn. The whole program's start is in the report (budni_bench --report).
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     auto runtime = CreateGameRuntime({});

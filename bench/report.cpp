@@ -1,0 +1,241 @@
+#include "bench/report.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "app/game_window.h"
+#include "bench/drawing.h"
+#include "bench/frame_pair.h"
+#include "bench/panels.h"
+#include "bench/process_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+
+std::string Fixed(double v, int digits) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", digits, v);
+  return text;
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Microseconds per call of `body`, the least of many tries: on a shared machine the least is the one
+// that was not interrupted.
+double LeastMicros(const std::function<void()>& body, int calls) {
+  auto start = Clock::now();
+  for (int i = 0; i < calls; ++i) body();
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / calls;
+}
+
+struct Row {
+  std::string figure, measured, goal;
+  bool met = false;
+};
+
+struct Figures {
+  std::vector<Row> rows;
+  std::vector<std::string> notes;
+};
+
+void FrameOverhead(Figures& f) {
+  auto runtime = TrivialComponentsRuntime(1000);
+  auto items = MakePlainItems(1000);
+  double frame = 1e9, plain = 1e9;
+  for (int rep = 0; rep < 41; ++rep) {
+    frame = std::min(frame, LeastMicros([&] { runtime->Frame(1.0 / 60); }, 2000));
+    plain = std::min(plain, LeastMicros([&] { PlainLoop(items); }, 2000));
+  }
+  double ratio = frame / plain;
+  f.rows.push_back({"a frame of 1000 trivial components ÷ a plain loop of 1000 virtual calls",
+                    Fixed(ratio, 2) + " (" + Fixed(frame, 2) + " / " + Fixed(plain, 2) + " µs)", "≤ 1.5",
+                    ratio <= 1.5});
+}
+
+struct Programs {
+  std::string game, bare, probe, scratch;
+};
+
+void StartAndMemory(Figures& f, const Programs& p) {
+  const std::vector<std::string> game{p.game, "--save", p.scratch + "/save.db"};
+  const std::vector<std::string> bare{p.bare};
+  const std::vector<std::string> env{"XDG_DATA_HOME=" + p.scratch};
+  // Once each first, so both start from a warm disk cache and the game from an existing save.
+  for (const auto* argv : {&game, &bare}) {
+    ProcessRun warm = RunToPresent(*argv, p.probe, 1, env);
+    if (!warm.error.empty()) {
+      f.notes.push_back("start-up not measured: " + warm.error);
+      return;
+    }
+  }
+  std::vector<double> gameStart, bareStart, gameRss, bareRss;
+  for (int i = 0; i < 11; ++i) {
+    gameStart.push_back(RunToPresent(game, p.probe, 1, env).firstPresentMs);
+    bareStart.push_back(RunToPresent(bare, p.probe, 1, env).firstPresentMs);
+  }
+  // Memory over the first three seconds on the menu, its music playing.
+  for (int i = 0; i < 3; ++i) {
+    gameRss.push_back(RunToPresent(game, p.probe, 180, env).peakRssMb);
+    bareRss.push_back(RunToPresent(bare, p.probe, 180, env).peakRssMb);
+  }
+  double gs = Median(gameStart), bs = Median(bareStart), gr = Median(gameRss), br = Median(bareRss);
+  f.rows.push_back({"start to first presented frame ÷ a bare SDL window program, dummy video driver",
+                    Fixed(gs / bs, 2) + " (" + Fixed(gs, 1) + " / " + Fixed(bs, 1) + " ms)", "≤ 2",
+                    gs / bs <= 2});
+  f.rows.push_back({"peak RSS ÷ the bare SDL window program (first 3 s on the menu)",
+                    Fixed(gr / br, 2) + " (" + Fixed(gr, 1) + " / " + Fixed(br, 1) + " MB)", "≤ 1.5",
+                    gr / br <= 1.5});
+}
+
+struct PanelCost {
+  std::string name;
+  DrawCost draw;
+  double logicMicros = 0;
+};
+
+std::vector<PanelCost> PanelCosts(Figures& f) {
+  std::vector<PanelCost> costs;
+  for (const Panel& panel : Panels()) {
+    // One runtime at a time: the game's class-wide state belongs to the runtime made last.
+    std::string error;
+    PanelCost cost{panel.name, {}, 0};
+    if (auto runtime = RuntimeAt(panel, error)) cost.draw = MeasureDrawing(*runtime, 120);
+    if (auto runtime = error.empty() ? RuntimeAt(panel, error) : nullptr) {
+      double least = 1e9;
+      for (int rep = 0; rep < 10; ++rep)
+        least = std::min(least, LeastMicros([&] { runtime->Frame(1.0 / 60); }, 60));
+      cost.logicMicros = least;
+    }
+    if (!error.empty()) {
+      f.notes.push_back("not reached: " + error);
+      continue;
+    }
+    costs.push_back(cost);
+  }
+  return costs;
+}
+
+void Drawing(Figures& f, const std::vector<PanelCost>& costs) {
+  auto worst = [&](bool shopOnly) {
+    const PanelCost* w = nullptr;
+    for (const PanelCost& c : costs)
+      if ((!shopOnly || c.name.rfind("shop,", 0) == 0) && (!w || c.draw.meanMs > w->draw.meanMs)) w = &c;
+    return w;
+  };
+  for (bool shop : {false, true}) {
+    const PanelCost* w = worst(shop);
+    if (!w) continue;
+    double share = w->draw.meanMs / kFrameBudgetMs * 100;
+    f.rows.push_back(
+        {shop ? "software drawing, shop (its worst tab)"
+              : "software drawing at 1280 × 720, worst scene or panel",
+         Fixed(w->draw.meanMs, 2) + " ms, " + Fixed(share, 0) + " % of 16.7 ms (" + w->name + ")", "≤ 25 %",
+         share <= 25});
+  }
+  const PanelCost* busiest = nullptr;
+  for (const PanelCost& c : costs)
+    if (!busiest || c.logicMicros > busiest->logicMicros) busiest = &c;
+  if (busiest) {
+    double share = busiest->logicMicros / 1000 / kFrameBudgetMs * 100;
+    f.rows.push_back(
+        {"game logic per frame, busiest scene",
+         Fixed(busiest->logicMicros, 2) + " µs, " + Fixed(share, 3) + " % of 16.7 ms (" + busiest->name + ")",
+         "≤ 0.1 %", share <= 0.1});
+  }
+}
+
+// The window on SDL's dummy drivers at the idle home, for `seconds`: the share of one core it uses.
+double IdleHomeCpu(double seconds, std::string& error) {
+  Panel home;
+  for (const Panel& p : Panels())
+    if (p.name == "home") home = p;
+  auto runtime = RuntimeAt(home, error);
+  if (!runtime) return 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    error = SDL_GetError();
+    return 0;
+  }
+  double share = 0;
+  {
+    GameWindow window(*runtime);
+    if (!window.Open(false, error)) return 0;
+    window.EnableSound();
+    SDL_TimerID timer = SDL_AddTimer(
+        static_cast<Uint32>(seconds * 1000),
+        [](Uint32, void*) -> Uint32 {
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+          return 0;
+        },
+        nullptr);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    auto start = Clock::now();
+    window.Run();
+    double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    getrusage(RUSAGE_SELF, &after);
+    SDL_RemoveTimer(timer);
+    auto cpu = [](const rusage& u) {
+      return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+             static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
+    share = (cpu(after) - cpu(before)) / wall * 100;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  return share;
+}
+}  // namespace
+
+int RunReport(const std::string& self, std::ostream& out) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  fs::path dir = fs::absolute(self).parent_path();
+  fs::path scratch = fs::temp_directory_path() / ("budni-report-" + std::to_string(getpid()));
+  fs::create_directories(scratch);
+  Programs programs{(dir / "budni").string(), (dir / "bare_window").string(),
+                    (dir / "libpresent_probe.so").string(), scratch.string()};
+
+  Figures f;
+  FrameOverhead(f);
+  StartAndMemory(f, programs);
+  auto costs = PanelCosts(f);
+  Drawing(f, costs);
+  std::string idleError;
+  double idle = IdleHomeCpu(5, idleError);
+  std::error_code ec;
+  fs::remove_all(scratch, ec);
+
+  out << "| figure | measured | goal | |\n|---|---|---|---|\n";
+  for (const Row& r : f.rows)
+    out << "| " << r.figure << " | " << r.measured << " | " << r.goal << " | " << (r.met ? "met" : "missed")
+        << " |\n";
+  out << "\n| scene or panel | drawing, mean | slowest frame | logic per frame |\n|---|---|---|---|\n";
+  for (const PanelCost& c : costs)
+    out << "| " << c.name << " | " << Fixed(c.draw.meanMs, 2) << " ms | " << Fixed(c.draw.worstMs, 2)
+        << " ms | " << Fixed(c.logicMicros, 2) << " µs |\n";
+  out << "\nidle home in the window (dummy drivers, 5 s): ";
+  if (idleError.empty())
+    out << Fixed(idle, 1) << " % of one core\n";
+  else
+    out << "not measured (" << idleError << ")\n";
+  for (const std::string& note : f.notes) out << "\n" << note << "\n";
+  // A figure that misses its goal is a finding, not a failure; one that could not be taken is.
+  return f.rows.size() == 6 && idleError.empty() ? 0 : 1;
+}
