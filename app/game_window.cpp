@@ -64,10 +64,13 @@ bool GameWindow::Step(double dt) {
   if (runtime_.quitRequested()) return false;
   runtime_.Frame(dt);
   pointer_.AfterFrame();
-  if (sound_) sound_->Update(runtime_);
   scene_->SetAdvertCloseHeld(pointer_.advertCloseHeld());
   scene_->Draw(runtime_, dt);
   SDL_RenderPresent(renderer_);
+  // The picture first, then the sound: opening the device and making the music wait for the first
+  // frame, not the other way round.
+  if (wantSound_ && !sound_) sound_ = std::make_unique<SoundOutput>();
+  if (sound_) sound_->Update(runtime_);
   return !runtime_.quitRequested();
 }
 

@@ -28,7 +28,8 @@ class GameWindow {
   void ToggleFullscreen();
 
   SDL_Window* window() const { return window_; }
-  void EnableSound() { sound_ = std::make_unique<SoundOutput>(); }
+  // Sound starts once the first frame is on screen.
+  void EnableSound() { wantSound_ = true; }
 
   static constexpr double kFrameSeconds = 1.0 / 60;
 
@@ -38,6 +39,7 @@ class GameWindow {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<SoundOutput> sound_;
+  bool wantSound_ = false;
   PointerInput pointer_;
 };
 

@@ -34,21 +34,46 @@ float Envelope(float t, float attack, float decay) {
   return std::exp(-(t - attack) / decay);
 }
 
-// A tone with a falling amplitude, optionally sliding in pitch, added at `start`.
+// A tone with a falling amplitude, optionally sliding in pitch, added at `start`. Its phase turns by a step
+// that slides evenly from `freq` to `endFreq`, kept as unit complex numbers, and its decay is a factor a
+// sample: a multiply or two a sample instead of a sine and an exponential, so the menu's music is made in a
+// few milliseconds.
 void Tone(Wave& w, float start, float length, float freq, float endFreq, float volume, float attack,
           float decay, float brightness = 0) {
-  float phase = 0;
   size_t from = static_cast<size_t>(std::max(0.0f, start) * kSampleRate);
   size_t to = std::min(w.s.size(), static_cast<size_t>((start + length) * kSampleRate));
+  const double rate = kSampleRate;
+  const double firstStep = kTau * freq / rate;
+  const double slide = kTau * (endFreq - freq) / rate / (static_cast<double>(length) * rate);
+  double atRe = 1, atIm = 0;                                          // where the phase is
+  double turnRe = std::cos(firstStep), turnIm = std::sin(firstStep);  // how far it turns this sample
+  const double changeRe = std::cos(slide), changeIm = std::sin(slide);
+  const double fall = std::exp(-1 / (rate * decay));
+  const double bright2 = brightness * 0.5, bright3 = brightness * 0.25;
+  double level = -1;  // set once the attack is over
   for (size_t i = from; i < to; ++i) {
     float t = static_cast<float>(i - from) / kSampleRate;
-    float f = freq + (endFreq - freq) * (t / length);
-    phase += kTau * f / kSampleRate;
-    float v =
-        std::sin(phase) + brightness * 0.5f * std::sin(2 * phase) + brightness * 0.25f * std::sin(3 * phase);
+    double re = atRe * turnRe - atIm * turnIm;
+    atIm = atRe * turnIm + atIm * turnRe;
+    atRe = re;
+    if (slide != 0) {
+      double tr = turnRe * changeRe - turnIm * changeIm;
+      turnIm = turnRe * changeIm + turnIm * changeRe;
+      turnRe = tr;
+    }
+    // sin 2p and sin 3p from sin p and cos p.
+    double sn = atIm, cs = atRe;
+    double v = sn + bright2 * (2 * sn * cs) + bright3 * (sn * (3 - 4 * sn * sn));
+    double envelope;
+    if (t < attack) {
+      envelope = t / attack;
+    } else {
+      level = level < 0 ? std::exp(-(t - attack) / decay) : level * fall;
+      envelope = level;
+    }
     // A short release at the end keeps it free of clicks.
     float tail = std::min(1.0f, (length - t) / 0.01f);
-    w.s[i] += v * volume * Envelope(t, attack, decay) * tail;
+    w.s[i] += static_cast<float>(v * volume * envelope * tail);
   }
 }
 
@@ -153,7 +178,7 @@ Wave Make(SoundKind kind, uint32_t seed) {
 }
 
 // Resampled to the pitch: lower pitch, slower and longer.
-std::vector<float> AtPitch(const std::vector<float>& s, float pitch) {
+std::vector<float> AtPitch(std::vector<float> s, float pitch) {
   pitch = std::clamp(pitch, 0.25f, 4.0f);
   if (std::abs(pitch - 1) < 1e-3f) return s;
   size_t n = static_cast<size_t>(static_cast<float>(s.size()) / pitch);
@@ -171,7 +196,7 @@ std::vector<float> AtPitch(const std::vector<float>& s, float pitch) {
 std::vector<int16_t> Stereo(const std::vector<float>& mono, float gain) {
   std::vector<int16_t> out(mono.size() * 2);
   for (size_t i = 0; i < mono.size(); ++i) {
-    auto v = static_cast<int16_t>(std::lround(std::tanh(mono[i] * gain) * 30000));
+    auto v = static_cast<int16_t>(std::lrint(std::tanh(mono[i] * gain) * 30000));
     out[2 * i] = out[2 * i + 1] = v;
   }
   return out;
@@ -243,5 +268,5 @@ std::vector<int16_t> SynthesizeMusic(const std::string& name, float pitch) {
            0.3f);
     }
   }
-  return Stereo(AtPitch(w.s, pitch), 1.0f);
+  return Stereo(AtPitch(std::move(w.s), pitch), 1.0f);
 }
