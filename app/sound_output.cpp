@@ -70,8 +70,14 @@ void SoundOutput::Mix(void* self, Uint8* stream, int bytes) {
   std::vector<float>& sum = out.mix_;
   sum.assign(count, 0.0f);  // allocates on the first call only: the device asks for the same size each time
   for (Voice& voice : out.voices_) {
-    const std::vector<int16_t>& s = *voice.samples;
     const float gain = voice.volume * out.master_;
+    if (voice.music) {
+      out.made_.resize(count);
+      voice.music->Fill(out.made_.data(), count / 2);
+      for (size_t i = 0; i < count; ++i) sum[i] += static_cast<float>(out.made_[i]) * gain;
+      continue;
+    }
+    const std::vector<int16_t>& s = *voice.samples;
     for (size_t i = 0; i < count && (voice.at < s.size() || voice.loop);) {
       if (voice.at >= s.size()) voice.at = 0;
       size_t n = std::min(count - i, s.size() - voice.at);
@@ -80,7 +86,7 @@ void SoundOutput::Mix(void* self, Uint8* stream, int bytes) {
       voice.at += n;
     }
   }
-  std::erase_if(out.voices_, [](const Voice& v) { return !v.loop && v.at >= v.samples->size(); });
+  std::erase_if(out.voices_, [](const Voice& v) { return v.done(); });
   for (size_t i = 0; i < count; ++i) dst[i] = static_cast<int16_t>(std::clamp(sum[i], -32768.0f, 32767.0f));
 }
 
@@ -104,13 +110,14 @@ SoundOutput::Samples SoundOutput::Get(const std::string& clip, float pitch) {
   return samples;
 }
 
-int SoundOutput::Start(Samples samples, float volume, bool loop) {
-  if (!samples || samples->empty()) return 0;
+int SoundOutput::Start(Voice voice) {
+  if (!voice.music && (!voice.samples || voice.samples->empty())) return 0;
+  voice.volume = Clamp(voice.volume, 0, 1);
   Locked lock(device_);
   if (static_cast<int>(voices_.size()) >= kMaxVoices) return 0;
-  int id = nextId_++;
-  voices_.push_back({id, std::move(samples), 0, Clamp(volume, 0, 1), loop});
-  return id;
+  voice.id = nextId_++;
+  voices_.push_back(std::move(voice));
+  return voices_.back().id;
 }
 
 void SoundOutput::Update(Runtime& runtime) {
@@ -132,7 +139,7 @@ void SoundOutput::Update(Runtime& runtime) {
       auto* source = obj ? obj->GetComponent<AudioSource>() : nullptr;
       if (source && source->loop) continue;
     }
-    Start(Get(sound.clip, sound.pitch), sound.volume, false);
+    Start({0, Get(sound.clip, sound.pitch), nullptr, 0, sound.volume, false});
   }
   KeepLoops(scene);
 }
@@ -159,7 +166,14 @@ void SoundOutput::KeepLoops(Scene* scene) {
     bool known = std::any_of(loops_.begin(), loops_.end(),
                              [source](const Loop& l) { return l.source.get() == source; });
     if (known) continue;
-    int voice = Start(Get(source->clip->name, source->pitch), source->volume, true);
+    const std::string& clip = source->clip->name;
+    Voice loop{0, nullptr, nullptr, 0, source->volume, true};
+    // Music is made as it plays; a shorter loop is made once and kept.
+    if (KindOfClip(clip) == SoundKind::Music)
+      loop.music = std::make_unique<MusicStream>(clip, static_cast<float>(PitchStep(source->pitch)) / 20);
+    else
+      loop.samples = Get(clip, source->pitch);
+    int voice = Start(std::move(loop));
     if (voice) loops_.push_back({source, source->clip->name, source->pitch, voice});
   }
 }

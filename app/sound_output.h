@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/synth.h"
 #include "platform/runtime.h"
 
 class SoundOutput {
@@ -34,9 +35,11 @@ class SoundOutput {
   struct Voice {
     int id;
     Samples samples;
-    size_t at = 0;  // the next sample
+    std::unique_ptr<MusicStream> music;  // instead of samples: music made as it plays, round and round
+    size_t at = 0;                       // the next sample
     float volume = 1;
     bool loop = false;
+    bool done() const { return !music && !loop && at >= samples->size(); }
   };
   struct Loop {
     Ref<AudioSource> source;
@@ -46,7 +49,7 @@ class SoundOutput {
   };
   Samples Get(const std::string& clip, float pitch);
   // The new voice's id, or 0 when every voice is busy.
-  int Start(Samples samples, float volume, bool loop);
+  int Start(Voice voice);
   void KeepLoops(Scene* scene);
   static void Mix(void* self, Uint8* stream, int bytes);
 
@@ -58,6 +61,7 @@ class SoundOutput {
   // Shared with the audio thread.
   std::vector<Voice> voices_;
   std::vector<float> mix_;
+  std::vector<int16_t> made_;
   float master_ = 1;
   int nextId_ = 1;
 };
