@@ -32,7 +32,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }
 }  // namespace
 
-ProcessRun RunToPresent(const std::vector<std::string>& argv, const std::string& probe, int presents,
+ProcessRun RunToPresent(const std::vector<std::string>& argv, const std::string& probe, int secondsMore,
                         const std::vector<std::string>& env) {
   ProcessRun run;
   std::vector<std::string> environment;
@@ -46,7 +46,7 @@ ProcessRun RunToPresent(const std::vector<std::string>& argv, const std::string&
   environment.insert(
       environment.end(),
       {"LD_PRELOAD=" + probe, "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-       "BUDNI_PROBE_FD=" + std::to_string(kProbeFd), "BUDNI_PROBE_PRESENTS=" + std::to_string(presents)});
+       "BUDNI_PROBE_FD=" + std::to_string(kProbeFd), "BUDNI_PROBE_SECONDS=" + std::to_string(secondsMore)});
   environment.insert(environment.end(), env.begin(), env.end());
   std::vector<std::string> args = argv;
 

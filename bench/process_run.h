@@ -1,6 +1,6 @@
 #pragma once
 // Whole programs timed from outside: started with the present probe preloaded, on SDL's dummy video and
-// audio drivers, and ended by the probe at a given frame.
+// audio drivers, and ended by the probe at their first frame or some seconds after it.
 #include <string>
 #include <vector>
 
@@ -10,7 +10,7 @@ struct ProcessRun {
   std::string error;          // empty when it ran
 };
 
-// Runs `argv` (the program first) until it presents its `presents`-th frame; `probe` is the path of the
-// probe library. Extra `env` entries ("NAME=value") are added to this process's environment.
-ProcessRun RunToPresent(const std::vector<std::string>& argv, const std::string& probe, int presents,
+// Runs `argv` (the program first) until it presents its first frame, and `secondsMore` after; `probe` is
+// the path of the probe library. Extra `env` entries ("NAME=value") are added to this process's environment.
+ProcessRun RunToPresent(const std::vector<std::string>& argv, const std::string& probe, int secondsMore,
                         const std::vector<std::string>& env = {});

@@ -78,7 +78,7 @@ void StartAndMemory(Figures& f, const Programs& p) {
   const std::vector<std::string> env{"XDG_DATA_HOME=" + p.scratch};
   // Once each first, so both start from a warm disk cache and the game from an existing save.
   for (const auto* argv : {&game, &bare}) {
-    ProcessRun warm = RunToPresent(*argv, p.probe, 1, env);
+    ProcessRun warm = RunToPresent(*argv, p.probe, 0, env);
     if (!warm.error.empty()) {
       f.notes.push_back("start-up not measured: " + warm.error);
       return;
@@ -86,13 +86,13 @@ void StartAndMemory(Figures& f, const Programs& p) {
   }
   std::vector<double> gameStart, bareStart, gameRss, bareRss;
   for (int i = 0; i < 11; ++i) {
-    gameStart.push_back(RunToPresent(game, p.probe, 1, env).firstPresentMs);
-    bareStart.push_back(RunToPresent(bare, p.probe, 1, env).firstPresentMs);
+    gameStart.push_back(RunToPresent(game, p.probe, 0, env).firstPresentMs);
+    bareStart.push_back(RunToPresent(bare, p.probe, 0, env).firstPresentMs);
   }
   // Memory over the first three seconds on the menu, its music playing.
   for (int i = 0; i < 3; ++i) {
-    gameRss.push_back(RunToPresent(game, p.probe, 180, env).peakRssMb);
-    bareRss.push_back(RunToPresent(bare, p.probe, 180, env).peakRssMb);
+    gameRss.push_back(RunToPresent(game, p.probe, 3, env).peakRssMb);
+    bareRss.push_back(RunToPresent(bare, p.probe, 3, env).peakRssMb);
   }
   double gs = Median(gameStart), bs = Median(bareStart), gr = Median(gameRss), br = Median(bareRss);
   f.rows.push_back({"start to first presented frame ÷ a bare SDL window program, dummy video driver",

@@ -1,8 +1,9 @@
 #include "platform/runtime.h"
 
-#include "platform/animator.h"
-
 #include <algorithm>
+#include <limits>
+
+#include "platform/animator.h"
 
 namespace {
 Runtime* current = nullptr;
@@ -16,7 +17,8 @@ Runtime::Runtime(RuntimeOptions options)
     : random(options.seed),
       prefs_(options.store ? std::move(options.store) : std::make_unique<MemoryPrefBackend>()),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<ManualWallClock>()),
-      textMeasurer_(options.textMeasurer ? std::move(options.textMeasurer) : std::make_unique<FixedTextMeasurer>()),
+      textMeasurer_(options.textMeasurer ? std::move(options.textMeasurer)
+                                         : std::make_unique<FixedTextMeasurer>()),
       ads_(std::make_unique<LocalAdService>(*this, options.seed)) {
   previousLog_ = &Log::Current();
   Log::Install(&log);
@@ -33,7 +35,9 @@ Runtime::~Runtime() {
   if (&Log::Current() == &log) Log::Install(nullptr);
 }
 
-Runtime& Runtime::Current() { return *current; }
+Runtime& Runtime::Current() {
+  return *current;
+}
 
 void Runtime::RegisterScene(int index, std::string name, SceneBuilder builder) {
   scenes_.push_back({index, std::move(name), std::move(builder)});
@@ -111,14 +115,30 @@ void Runtime::SetWebService(std::unique_ptr<WebService> service) {
   if (service) web_ = std::move(service);
 }
 
+double Runtime::SecondsToNextTimer() {
+  if (pendingLoad_ >= 0 || !tappedButtons_.empty() || !tappedObjects_.empty() || !tappedPoints_.empty())
+    return 0;
+  {
+    std::lock_guard lock(postedMutex_);
+    if (!posted_.empty()) return 0;
+  }
+  return scene_ ? scene_->NextWake(time.time) - time.time : std::numeric_limits<double>::infinity();
+}
+
 void Runtime::Post(std::function<void()> action) {
   std::lock_guard lock(postedMutex_);
   posted_.push_back(std::move(action));
 }
 
-void Runtime::QueueTap(Button* button) { tappedButtons_.emplace_back(button); }
-void Runtime::QueueObjectTap(GameObject* object) { tappedObjects_.emplace_back(object); }
-void Runtime::QueueScreenTap(Vector2 p) { tappedPoints_.push_back(p); }
+void Runtime::QueueTap(Button* button) {
+  tappedButtons_.emplace_back(button);
+}
+void Runtime::QueueObjectTap(GameObject* object) {
+  tappedObjects_.emplace_back(object);
+}
+void Runtime::QueueScreenTap(Vector2 p) {
+  tappedPoints_.push_back(p);
+}
 
 void Runtime::DispatchInput() {
   auto buttons = std::move(tappedButtons_);
@@ -144,7 +164,8 @@ void Runtime::DispatchInput() {
       continue;
     }
     if (Camera* cam = Camera::Main(*scene_))
-      if (auto hit = PhysicsRaycast(*scene_, cam->ScreenPointToRay(p))) objects.emplace_back(&hit->collider->gameObject());
+      if (auto hit = PhysicsRaycast(*scene_, cam->ScreenPointToRay(p)))
+        objects.emplace_back(&hit->collider->gameObject());
   }
   for (auto& o : objects) {
     if (!o || !o->activeInHierarchy()) continue;

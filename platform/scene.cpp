@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/animator.h"
 #include "platform/log.h"
@@ -103,7 +104,9 @@ namespace {
 // Stable by execution order: equal orders keep the order they were added in.
 void InsertInOrder(std::vector<Behaviour*>& list, Behaviour* behaviour) {
   list.insert(std::upper_bound(list.begin(), list.end(), behaviour,
-                               [](const Behaviour* a, const Behaviour* b) { return a->executionOrder < b->executionOrder; }),
+                               [](const Behaviour* a, const Behaviour* b) {
+                                 return a->executionOrder < b->executionOrder;
+                               }),
               behaviour);
 }
 }  // namespace
@@ -166,7 +169,8 @@ void Scene::StartNew() {
       if (b->awoken_ && b->ActiveAndEnabled()) due.push_back(b);
     if (due.empty()) return;
     activationChanged_ = true;  // their starts may show more objects
-    std::erase_if(unstarted_, [&](Behaviour* b) { return std::find(due.begin(), due.end(), b) != due.end(); });
+    std::erase_if(unstarted_,
+                  [&](Behaviour* b) { return std::find(due.begin(), due.end(), b) != due.end(); });
     ++generation_;
     for (Behaviour* b : due) {
       b->started_ = true;
@@ -180,6 +184,20 @@ void Scene::StepRoutines() {
   for (Behaviour* b : walk_)
     if (!b->routines_.empty() && b->ActiveAndEnabled()) b->StepRoutines();
   std::erase_if(routineOwners_, [](const Behaviour* b) { return b->routines_.empty(); });
+}
+
+double Scene::NextWake(double now) const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const PendingRemoval& r : removals_) next = std::min(next, r.at);
+  for (const Behaviour* b : routineOwners_) {
+    if (!b->ActiveAndEnabled()) continue;
+    for (const Routine& routine : b->routines_) {
+      if (routine.Done()) continue;
+      const auto& p = routine.handle().promise();
+      next = std::min(next, p.timed && !p.until ? p.wakeTime : now);
+    }
+  }
+  return std::max(next, now);
 }
 
 void Scene::RemoveDue(double now, bool all) {
@@ -204,7 +222,8 @@ void Scene::Remove(GameObject* object) {
   for (const auto& c : object->components()) {
     c->StopAllRoutines();
     c->OnDestroy();
-    for (auto* list : {&behaviours_, &unstarted_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &routineOwners_})
+    for (auto* list :
+         {&behaviours_, &unstarted_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &routineOwners_})
       std::erase(*list, c.get());
     std::erase(animators_, c.get());
     std::erase(colliders_, c.get());

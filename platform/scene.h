@@ -84,6 +84,10 @@ class Scene {
     ++generation_;
   }
 
+  // The game time at which a routine or a delayed removal is next due; `now` when one waits for a frame or
+  // a condition, infinity when nothing waits.
+  double NextWake(double now) const;
+
   // Frame steps, called by the runtime.
   void AwakeAll();
   void StartNew();
@@ -112,13 +116,14 @@ class Scene {
   StepWalk& Walk(unsigned char which);
   void Rebuild(StepWalk& walk);
   void AddRoutineOwner(Behaviour* behaviour);
-  std::vector<Behaviour*> walk_;        // reused snapshot for the routine step
+  std::vector<Behaviour*> walk_;  // reused snapshot for the routine step
   unsigned generation_ = 0;
-  std::vector<Behaviour*> unstarted_;   // waiting for their first active frame
-  bool activationChanged_ = true;       // unstarted_ is worth a look this frame
+  std::vector<Behaviour*> unstarted_;  // waiting for their first active frame
+  bool activationChanged_ = true;      // unstarted_ is worth a look this frame
   // Per frame step, the components whose type overrides it, in execution order.
   std::vector<Behaviour*> updaters_, lateUpdaters_, fixedUpdaters_;
-  StepWalk updateWalk_{&updaters_, {}}, lateUpdateWalk_{&lateUpdaters_, {}}, fixedUpdateWalk_{&fixedUpdaters_, {}};
+  StepWalk updateWalk_{&updaters_, {}}, lateUpdateWalk_{&lateUpdaters_, {}},
+      fixedUpdateWalk_{&fixedUpdaters_, {}};
   std::vector<Behaviour*> routineOwners_;  // components with routines, in execution order
   std::vector<Animator*> animators_;
   std::vector<Collider*> colliders_;

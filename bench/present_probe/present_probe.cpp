@@ -1,7 +1,9 @@
 // Preloaded into a program under measurement (LD_PRELOAD): writes the monotonic time, in nanoseconds, at
-// which its first frame was presented to the descriptor BUDNI_PROBE_FD, and ends the program at once after
-// BUDNI_PROBE_PRESENTS presents, so the parent reads its peak memory from its exit.
+// which its first frame was presented to the descriptor BUDNI_PROBE_FD, then ends the program at once, or
+// BUDNI_PROBE_SECONDS later, so the parent reads its peak memory from its exit. A timer rather than a
+// count of frames: a still window presents none.
 #include <dlfcn.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,14 +12,20 @@
 
 struct SDL_Renderer;
 
+namespace {
+void End(int) {
+  _exit(0);
+}
+}  // namespace
+
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
   using Present = void (*)(SDL_Renderer*);
   static Present real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-  static int presents = 0;
-  static const char* fd = std::getenv("BUDNI_PROBE_FD");
-  static const char* last = std::getenv("BUDNI_PROBE_PRESENTS");
+  static bool first = true;
   if (real) real(renderer);
-  if (++presents == 1 && fd) {
+  if (!first) return;
+  first = false;
+  if (const char* fd = std::getenv("BUDNI_PROBE_FD")) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     char line[32];
@@ -25,5 +33,8 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
                           static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     if (write(std::atoi(fd), line, static_cast<size_t>(n)) != n) _exit(3);
   }
-  if (last && presents >= std::atoi(last)) _exit(0);
+  const char* seconds = std::getenv("BUDNI_PROBE_SECONDS");
+  if (!seconds || std::atoi(seconds) <= 0) _exit(0);
+  signal(SIGALRM, End);
+  alarm(static_cast<unsigned>(std::atoi(seconds)));
 }
