@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -47,6 +48,7 @@ double LeastMicros(const std::function<void()>& body, int calls) {
 struct Row {
   std::string figure, measured, goal;
   bool met = false;
+  std::string why;  // what is left when it misses
 };
 
 struct Figures {
@@ -65,7 +67,10 @@ void FrameOverhead(Figures& f) {
   double ratio = frame / plain;
   f.rows.push_back({"a frame of 1000 trivial components ÷ a plain loop of 1000 virtual calls",
                     Fixed(ratio, 2) + " (" + Fixed(frame, 2) + " / " + Fixed(plain, 2) + " µs)", "≤ 1.5",
-                    ratio <= 1.5});
+                    ratio <= 1.5,
+                    "besides the walk a frame advances its clocks, takes a physics step, reads input, steps "
+                    "routines, runs posted work and commits the store: a few hundred nanoseconds, which a "
+                    "busy core stretches"});
 }
 
 struct Programs {
@@ -97,10 +102,17 @@ void StartAndMemory(Figures& f, const Programs& p) {
   double gs = Median(gameStart), bs = Median(bareStart), gr = Median(gameRss), br = Median(bareRss);
   f.rows.push_back({"start to first presented frame ÷ a bare SDL window program, dummy video driver",
                     Fixed(gs / bs, 2) + " (" + Fixed(gs, 1) + " / " + Fixed(bs, 1) + " ms)", "≤ 2",
-                    gs / bs <= 2});
+                    gs / bs <= 2,
+                    "the game loads about twenty libraries more than the bare window (text, the save, "
+                    "conversations, pictures), opens its save and font and builds the menu before its first "
+                    "frame"});
   f.rows.push_back({"peak RSS ÷ the bare SDL window program (first 3 s on the menu)",
                     Fixed(gr / br, 2) + " (" + Fixed(gr, 1) + " / " + Fixed(br, 1) + " MB)", "≤ 1.5",
-                    gr / br <= 1.5});
+                    gr / br <= 1.5,
+                    "the bare window's memory is mostly its 3.7 MB picture and SDL's and the C library's "
+                    "pages; the game adds the pages of the libraries it uses from the first screen on "
+                    "(FreeType, HarfBuzz and GLib for text, SQLite for the save, libxml2 and ICU for the "
+                    "conversations, SDL_image with its codecs), its own code and its scenes: about 8 MB"});
 }
 
 struct PanelCost {
@@ -146,7 +158,10 @@ void Drawing(Figures& f, const std::vector<PanelCost>& costs) {
         {shop ? "software drawing, shop (its worst tab)"
               : "software drawing at 1280 × 720, worst scene or panel",
          Fixed(w->draw.meanMs, 2) + " ms, " + Fixed(share, 0) + " % of 16.7 ms (" + w->name + ")", "≤ 25 %",
-         share <= 25});
+         share <= 25,
+         "what moves on " + w->name +
+             " is drawn anew every frame, and the software renderer turns and blends each pixel on the "
+             "processor"});
   }
   const PanelCost* busiest = nullptr;
   for (const PanelCost& c : costs)
@@ -156,25 +171,36 @@ void Drawing(Figures& f, const std::vector<PanelCost>& costs) {
     f.rows.push_back(
         {"game logic per frame, busiest scene",
          Fixed(busiest->logicMicros, 2) + " µs, " + Fixed(share, 3) + " % of 16.7 ms (" + busiest->name + ")",
-         "≤ 0.1 %", share <= 0.1});
+         "≤ 0.1 %", share <= 0.1, "the scene's components' own work each frame"});
   }
 }
 
-// The window on SDL's dummy drivers at the idle home, for `seconds`: the share of one core it uses.
-double IdleHomeCpu(double seconds, std::string& error) {
+double CpuSeconds(int who) {
+  rusage u{};
+  getrusage(who, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct IdleCpu {
+  double all = 0, loop = 0;  // shares of one core: the whole process, and the window's own loop
+};
+
+// The window on SDL's dummy drivers at the idle home, for `seconds`, sound on.
+IdleCpu IdleHomeCpu(double seconds, std::string& error) {
   Panel home;
   for (const Panel& p : Panels())
     if (p.name == "home") home = p;
+  IdleCpu share;
   auto runtime = RuntimeAt(home, error);
-  if (!runtime) return 0;
+  if (!runtime) return share;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error = SDL_GetError();
-    return 0;
+    return share;
   }
-  double share = 0;
   {
     GameWindow window(*runtime);
-    if (!window.Open(false, error)) return 0;
+    if (!window.Open(false, error)) return share;
     window.EnableSound();
     SDL_TimerID timer = SDL_AddTimer(
         static_cast<Uint32>(seconds * 1000),
@@ -185,18 +211,13 @@ double IdleHomeCpu(double seconds, std::string& error) {
           return 0;
         },
         nullptr);
-    rusage before{}, after{};
-    getrusage(RUSAGE_SELF, &before);
+    double all = CpuSeconds(RUSAGE_SELF), loop = CpuSeconds(RUSAGE_THREAD);
     auto start = Clock::now();
     window.Run();
     double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    getrusage(RUSAGE_SELF, &after);
+    share.all = (CpuSeconds(RUSAGE_SELF) - all) / wall * 100;
+    share.loop = (CpuSeconds(RUSAGE_THREAD) - loop) / wall * 100;
     SDL_RemoveTimer(timer);
-    auto cpu = [](const rusage& u) {
-      return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-             static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-    };
-    share = (cpu(after) - cpu(before)) / wall * 100;
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   return share;
@@ -218,7 +239,7 @@ int RunReport(const std::string& self, std::ostream& out) {
   auto costs = PanelCosts(f);
   Drawing(f, costs);
   std::string idleError;
-  double idle = IdleHomeCpu(5, idleError);
+  IdleCpu idle = IdleHomeCpu(5, idleError);
   std::error_code ec;
   fs::remove_all(scratch, ec);
 
@@ -232,9 +253,12 @@ int RunReport(const std::string& self, std::ostream& out) {
         << " ms | " << Fixed(c.logicMicros, 2) << " µs |\n";
   out << "\nidle home in the window (dummy drivers, 5 s): ";
   if (idleError.empty())
-    out << Fixed(idle, 1) << " % of one core\n";
+    out << Fixed(idle.all, 1) << " % of one core, " << Fixed(idle.loop, 1)
+        << " % of it the window's loop and the rest the sound\n";
   else
     out << "not measured (" << idleError << ")\n";
+  for (const Row& r : f.rows)
+    if (!r.met) out << "\nmissed, " << r.figure << ": " << r.why << ".\n";
   for (const std::string& note : f.notes) out << "\n" << note << "\n";
   // A figure that misses its goal is a finding, not a failure; one that could not be taken is.
   return f.rows.size() == 6 && idleError.empty() ? 0 : 1;
