@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,17 +90,22 @@ ProcessRun RunToPresent(const std::vector<std::string>& argv, const std::string&
     line.append(buffer, static_cast<size_t>(n));
   }
   // The rest of its run, up to the probe's end of it.
-  while (run.error.empty() && poll(&wait, 1, kTimeoutMs) > 0 && read(pipeFds[0], buffer, sizeof buffer) > 0) {
+  while (run.error.empty() && poll(&wait, 1, kTimeoutMs) > 0) {
+    ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    line.append(buffer, static_cast<size_t>(n));
   }
   close(pipeFds[0]);
   int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) < 0 && run.error.empty()) run.error = "lost " + argv[0];
+  if (waitpid(pid, &status, 0) < 0 && run.error.empty()) run.error = "lost " + argv[0];
   if (run.error.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
     run.error = argv[0] + " did not end cleanly (status " + std::to_string(status) + ")";
+  // Two lines: the first present's time, then the peak memory in kB.
+  size_t second = line.find('\n') + 1;
+  if (run.error.empty() && second >= line.size()) run.error = argv[0] + " ended without its peak memory";
   if (run.error.empty()) {
     run.firstPresentMs = static_cast<double>(std::atoll(line.c_str()) - start) / 1e6;
-    run.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    run.peakRssMb = static_cast<double>(std::atol(line.c_str() + second)) / 1024.0;
   }
   return run;
 }
