@@ -45,8 +45,9 @@ bool SceneRenderer::Changed(Runtime& runtime) {
   if (!scene) return drawn_.value != 0;
   const GameObject* mark = FirstObject(*scene);
   if (sceneMark_.lock().get() != mark) return true;
-  UiPlan plan = PlanUi(*scene);
-  Signature now = FrameSignature(runtime, *scene, plan, (1 - SceneBrightness(*scene)) * 0.85f);
+  float dim = (1 - SceneBrightness(*scene)) * 0.85f;
+  UiPlan plan = PlanUi(*scene, dim);
+  Signature now = FrameSignature(runtime, *scene, plan, dim);
   return !now.Same(drawn_);
 }
 
@@ -98,7 +99,7 @@ void SceneRenderer::Draw(Runtime& runtime, double dt) {
   DrawContext ctx{painter_, text_, sprites_, runtime, *scene, runtime.time.time, runtime.quality.level};
   painter_.SetSoftEdges(ctx.quality >= 1);
   float dim = (1 - SceneBrightness(*scene)) * 0.85f;
-  UiPlan plan = PlanUi(*scene);
+  UiPlan plan = PlanUi(*scene, dim);
   drawn_ = FrameSignature(runtime, *scene, plan, dim);
 
   // Under a dim: the world and the canvases below it are drawn once into the layer and copied, opaque,

@@ -49,6 +49,8 @@ class UiPass {
     // The objects of the other layer are walked without painting: their children need their places.
     const int split = layer == UiLayer::All ? -1 : plan.lastDim;
     auto painted = [&](int index) { return layer == UiLayer::UnderDim ? index <= split : index > split; };
+    // The lights' dim drawn just after the last object of the layer belongs to the layer.
+    auto dimPainted = [&](int index) { return painted(index - 1); };
     if (layer != UiLayer::UnderDim) memory_.topCover = 0, memory_.fading = false;
     coverOnly_ = layer == UiLayer::OverDim;
     bool dimmed = dim <= 0.004f;
@@ -56,7 +58,7 @@ class UiPass {
     for (int i = 0; i < count; ++i) {
       GameObject* obj = plan.order[static_cast<size_t>(i)];
       if (!dimmed && CanvasOrder(*obj) > 0) {
-        if (painted(i)) Dim(dim);
+        if (dimPainted(i)) Dim(dim);
         dimmed = true;
       }
       paint_ = painted(i);
@@ -65,8 +67,8 @@ class UiPass {
     paint_ = true;
     Unclip();
     ctx_.painter.SetPlacement({});
+    if (!dimmed && dimPainted(count)) Dim(dim);
     if (layer == UiLayer::UnderDim) return;
-    if (!dimmed) Dim(dim);
     for (const ScrollRect* scroll : scrolls_) ScrollIndicator(*scroll);
     for (const Dropdown* drop : openLists_) OptionList(*drop);
     for (auto it = memory_.fades.begin(); it != memory_.fades.end();)
@@ -359,10 +361,16 @@ void DrawButtonFace(Painter& painter, SDL_FRect body, float radius, Color face, 
   painter.FillRoundRect(body, radius, face);
 }
 
-UiPlan PlanUi(Scene& scene) {
+UiPlan PlanUi(Scene& scene, float dim) {
   UiPlan plan{UiDrawOrder(scene), -1};
-  for (int i = 0; i < static_cast<int>(plan.order.size()); ++i) {
+  int count = static_cast<int>(plan.order.size());
+  for (int i = 0; i < count; ++i) {
     const GameObject& obj = *plan.order[static_cast<size_t>(i)];
+    // The lights' dim goes over the canvases of order 0 and below: everything before it lies under it.
+    if (dim > 0.004f && CanvasOrder(obj) > 0) {
+      plan.lastDim = std::max(plan.lastDim, i - 1);
+      dim = 0;
+    }
     auto* image = obj.GetComponent<Image>();
     auto* rt = obj.GetComponent<RectTransform>();
     if (!image || !image->enabled || image->sprite || image->color.a > 0.99f || image->color.a < 0.01f ||
@@ -370,6 +378,7 @@ UiPlan PlanUi(Scene& scene) {
       continue;
     if (ScreenRect(rt->CanvasRect()).w >= kReferenceWidth - 1) plan.lastDim = i;
   }
+  if (dim > 0.004f) plan.lastDim = count - 1;
   return plan;
 }
 

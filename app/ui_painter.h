@@ -22,13 +22,14 @@ struct UiMemory {
   bool fading = false;
 };
 
-// The canvases' objects in the order they are drawn, and the last of them that dims everything drawn before
-// it (a full-width, plain, translucent image), or -1: what lies under a dim can be drawn once and kept.
+// The canvases' objects in the order they are drawn, and the last of them under a dim (a full-width,
+// plain, translucent image, or the lights' `dim` as DrawUi draws it), or -1: what lies under a dim can be
+// drawn once and kept.
 struct UiPlan {
   std::vector<GameObject*> order;
   int lastDim = -1;
 };
-UiPlan PlanUi(Scene& scene);
+UiPlan PlanUi(Scene& scene, float dim);
 
 enum class UiLayer {
   All,
