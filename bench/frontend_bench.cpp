@@ -25,10 +25,24 @@ void BM_DrawPanel(benchmark::State& state, const Panel* panel) {
   }
 }
 
+// What the window pays each frame, drawn or not, to know whether it has to draw.
+void BM_ChangedPanel(benchmark::State& state, const Panel* panel) {
+  std::string error;
+  auto runtime = RuntimeAt(*panel, error);
+  if (!runtime) return state.SkipWithError(error.c_str());
+  Offscreen target;
+  SceneRenderer renderer(target.renderer, FontsFor(*runtime));
+  renderer.Draw(*runtime);
+  for (auto _ : state) benchmark::DoNotOptimize(renderer.Changed(*runtime));
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
-  for (const Panel& panel : Panels())
+  for (const Panel& panel : Panels()) {
     benchmark::RegisterBenchmark(("BM_Draw/" + panel.name).c_str(), BM_DrawPanel, &panel)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_Changed/" + panel.name).c_str(), BM_ChangedPanel, &panel)
+        ->Unit(benchmark::kMicrosecond);
+  }
   return true;
 }();
 
