@@ -1,7 +1,9 @@
 #include "bench/report.h"
 
 #include <SDL.h>
+#include <pthread.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -184,9 +186,11 @@ double CpuSeconds(int who) {
 
 struct IdleCpu {
   double all = 0, loop = 0;  // shares of one core: the whole process, and the window's own loop
+  std::string driver;        // SDL's video driver it ran on
 };
 
-// The window on SDL's dummy drivers at the idle home, for `seconds`, sound on.
+// The window at the idle home for `seconds`, sound on: on the display when there is one (under xvfb-run,
+// say), else on SDL's dummy driver, which polls for events every millisecond where a display's waits.
 IdleCpu IdleHomeCpu(double seconds, std::string& error) {
   Panel home;
   for (const Panel& p : Panels())
@@ -194,6 +198,7 @@ IdleCpu IdleHomeCpu(double seconds, std::string& error) {
   IdleCpu share;
   auto runtime = RuntimeAt(home, error);
   if (!runtime) return share;
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 1);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error = SDL_GetError();
     return share;
@@ -201,23 +206,43 @@ IdleCpu IdleHomeCpu(double seconds, std::string& error) {
   {
     GameWindow window(*runtime);
     if (!window.Open(false, error)) return share;
+    share.driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?";
     window.EnableSound();
-    SDL_TimerID timer = SDL_AddTimer(
-        static_cast<Uint32>(seconds * 1000),
-        [](Uint32, void*) -> Uint32 {
-          SDL_Event quit{};
-          quit.type = SDL_QUIT;
-          SDL_PushEvent(&quit);
-          return 0;
-        },
-        nullptr);
-    double all = CpuSeconds(RUSAGE_SELF), loop = CpuSeconds(RUSAGE_THREAD);
-    auto start = Clock::now();
+    // The first second opens the sound and draws the first frames; the idle seconds after it are measured,
+    // from the timer's thread, reading the window's thread's clock.
+    struct Sample {
+      clockid_t loopClock;
+      double all = 0, loop = 0;
+      Clock::time_point at;
+      void Take() {
+        timespec t{};
+        clock_gettime(loopClock, &t);
+        all = CpuSeconds(RUSAGE_SELF),
+        loop = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+        at = Clock::now();
+      }
+    } begin{}, end{};
+    pthread_getcpuclockid(pthread_self(), &begin.loopClock);
+    end.loopClock = begin.loopClock;
+    auto settled = [](Uint32, void* sample) -> Uint32 {
+      static_cast<Sample*>(sample)->Take();
+      return 0;
+    };
+    auto over = [](Uint32, void* sample) -> Uint32 {
+      static_cast<Sample*>(sample)->Take();
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+      return 0;
+    };
+    SDL_TimerID first = SDL_AddTimer(1000, settled, &begin);
+    SDL_TimerID last = SDL_AddTimer(static_cast<Uint32>(1000 + seconds * 1000), over, &end);
     window.Run();
-    double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    share.all = (CpuSeconds(RUSAGE_SELF) - all) / wall * 100;
-    share.loop = (CpuSeconds(RUSAGE_THREAD) - loop) / wall * 100;
-    SDL_RemoveTimer(timer);
+    SDL_RemoveTimer(first);
+    SDL_RemoveTimer(last);
+    double wall = std::chrono::duration<double>(end.at - begin.at).count();
+    share.all = (end.all - begin.all) / wall * 100;
+    share.loop = (end.loop - begin.loop) / wall * 100;
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
   return share;
@@ -225,7 +250,6 @@ IdleCpu IdleHomeCpu(double seconds, std::string& error) {
 }  // namespace
 
 int RunReport(const std::string& self, std::ostream& out) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   fs::path dir = fs::absolute(self).parent_path();
   fs::path scratch = fs::temp_directory_path() / ("budni-report-" + std::to_string(getpid()));
@@ -251,10 +275,11 @@ int RunReport(const std::string& self, std::ostream& out) {
   for (const PanelCost& c : costs)
     out << "| " << c.name << " | " << Fixed(c.draw.meanMs, 2) << " ms | " << Fixed(c.draw.worstMs, 2)
         << " ms | " << Fixed(c.logicMicros, 2) << " µs |\n";
-  out << "\nidle home in the window (dummy drivers, 5 s): ";
+  out << "\nidle home in the window (5 s, after its first second): ";
   if (idleError.empty())
-    out << Fixed(idle.all, 1) << " % of one core, " << Fixed(idle.loop, 1)
-        << " % of it the window's loop and the rest the sound\n";
+    out << "on SDL's " << idle.driver << " video driver, " << Fixed(idle.all, 1) << " % of one core, "
+        << Fixed(idle.loop, 1)
+        << " % of it the window's loop, the rest its other threads (the sound's, a software OpenGL's)\n";
   else
     out << "not measured (" << idleError << ")\n";
   for (const Row& r : f.rows)
