@@ -51,7 +51,7 @@ const std::vector<Panel>& Panels() {
       {"home, phone open", At(kHome, "tap GetTele\nwait 1\n")},
       {"home, card list", At(kHome, "tap GetTele\nwait 1\ntap Карточки\nwait 1\n")},
       {"home, tasks", At(kHome, "tap GetTele\nwait 1\ntap \"ChangePanel(TasksApp)\"\nwait 1\n")},
-      {"home, night", At(kHome, "tap OnOffLight\nwait 2\n")},
+      {"home, night", At(kHome, "tap OnOffLight\ntap OnOf_liht\nwait 2\n")},
       {"city", "start\nscene City\nwait 1\n"},
       {"street", At(kHome, "tap \"На улицу\"\nwait 2\n")},
       {"shop, purchases", At(kShop, "")},
