@@ -6,11 +6,12 @@
 #include "app/font_book.h"
 #include "content/content.h"
 #include "platform/prefs_sqlite.h"
-#include "platform/web_curl.h"
 
 std::unique_ptr<Runtime> CreateGameRuntime(const GameSetup& setup) {
   RuntimeOptions options;
-  if (setup.savePath) options.store = std::make_unique<SqlitePrefBackend>(*setup.savePath);
+  if (setup.savePath)
+    options.store = setup.openSave ? setup.openSave(*setup.savePath)
+                                   : std::make_unique<SqlitePrefBackend>(*setup.savePath);
   if (setup.clock || setup.controllableClock) {
     uint64_t start = setup.clock ? TicksFromLocal(*setup.clock) : SystemWallClock().Ticks();
     options.clock = std::make_unique<ManualWallClock>(start);
@@ -21,11 +22,11 @@ std::unique_ptr<Runtime> CreateGameRuntime(const GameSetup& setup) {
   // The real font measures labels headless too, so the driver lays out what the window shows.
   options.textMeasurer = MakeTextMeasurer();
   auto runtime = std::make_unique<Runtime>(std::move(options));
-  if (setup.savePath) {
+  if (setup.savePath && setup.logFile) {
     std::filesystem::path save(*setup.savePath);
     runtime->log.OpenFile((save.parent_path() / "budni.log").string());
   }
-  runtime->SetWebService(std::make_unique<CurlWebService>(*runtime));
+  runtime->SetWebService(MakeNetworkWebService(*runtime));
   RegisterScenes(*runtime);
   return runtime;
 }

@@ -6,9 +6,18 @@
 #include "platform/log.h"
 #include "platform/quiet_stderr.h"
 
+namespace {
+// The maker's links in the player's browser. The web service lets only http and https addresses through,
+// and SDL hands the address to the desktop's opener as one argument, never through a shell.
+void OpenInBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) LogWarning("window: cannot open " + url + ": " + SDL_GetError());
+}
+}  // namespace
+
 GameWindow::GameWindow(Runtime& runtime) : runtime_(runtime), pointer_(runtime) {}
 
 GameWindow::~GameWindow() {
+  runtime_.web().onOpenUrl = nullptr;
   scene_.reset();
   sound_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -17,22 +26,32 @@ GameWindow::~GameWindow() {
 
 bool GameWindow::Open(bool fullscreen, std::string& error) {
   const int w = static_cast<int>(kReferenceWidth), h = static_cast<int>(kReferenceHeight);
-  Uint32 flags =
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  auto create = [&](Uint32 density) {
+    window_ =
+        SDL_CreateWindow("Будни", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_RESIZABLE | density | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    if (window_) SDL_SetWindowMinimumSize(window_, w / 2, h / 2);
+    return window_ != nullptr;
+  };
+  bool opened;
   {
     // The graphics drivers say on the terminal what they tried; the game's own line says what failed.
     QuietStderr quiet("window");
-    window_ = SDL_CreateWindow("Будни", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-    if (window_) {
+    opened = create(SDL_WINDOW_ALLOW_HIGHDPI);
+    if (opened)
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (opened && !renderer_) {
+      // The software renderer fills a window at its size in points: in a high-density one (a browser's
+      // canvas at three pixels a point) its picture would take a corner.
+      SDL_DestroyWindow(window_);
+      opened = create(0);
+      if (opened) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
   }
-  if (!window_) {
+  if (!opened) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, w / 2, h / 2);
   if (!renderer_) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
@@ -45,6 +64,7 @@ bool GameWindow::Open(bool fullscreen, std::string& error) {
   SDL_GetRendererInfo(renderer_, &info);
   LogInfo(std::string("window: drawing with the ") + (info.name ? info.name : "?") + " renderer");
   scene_ = std::make_unique<SceneRenderer>(renderer_, FontsFor(runtime_));
+  runtime_.web().onOpenUrl = OpenInBrowser;
   return true;
 }
 

@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -8,20 +7,14 @@
 
 namespace {
 int RunHeadless(const CommandLine& cl) {
-  std::string source;
+  std::string source, error;
   if (cl.script == "-") {
     std::ostringstream text;
     text << std::cin.rdbuf();
     source = text.str();
-  } else {
-    std::ifstream in(cl.script, std::ios::binary);
-    if (!in) {
-      std::cerr << "budni: cannot read the script " << cl.script << '\n';
-      return 2;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    source = text.str();
+  } else if (!ReadScriptFile(cl.script, source, error)) {
+    std::cerr << "budni: " << error << '\n';
+    return 2;
   }
   auto runtime = CreateGameRuntime(cl.setup);
   HeadlessDriver driver(*runtime, std::cout);

@@ -14,7 +14,8 @@ const char* UsageText() {
          "  --fullscreen          open the window fullscreen (F11 switches at any time)\n"
          "  --headless            play without a window, driven by a script\n"
          "  --script FILE|-       the driver's script (default: standard input)\n"
-         "  --save PATH           the save file (default: the user's data folder; headless: a fresh temporary store)\n"
+         "  --save PATH           the save file (default: the user's data folder; headless: a fresh "
+         "temporary store)\n"
          "  --seed N              seed of the game's chance\n"
          "  --clock YYYY-MM-DDTHH:MM:SS  start the wall clock here and move it only with the game\n"
          "  --version             the program's version\n"
@@ -62,7 +63,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     if (!cl.error.empty()) break;
   }
-  if (cl.headless) cl.setup.controllableClock = true;
-  else if (!cl.setup.savePath) cl.setup.savePath = DefaultSavePath();
+  if (cl.headless)
+    cl.setup.controllableClock = true;
+  else if (!cl.setup.savePath)
+    cl.setup.savePath = DefaultSavePath();
   return cl;
 }

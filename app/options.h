@@ -8,7 +8,7 @@
 struct CommandLine {
   bool headless = false;
   bool help = false;
-  bool version = false;  // print the version and stop
+  bool version = false;     // print the version and stop
   bool fullscreen = false;  // the window starts fullscreen
   GameSetup setup;
   std::string script = "-";  // the driver's script file, "-" for standard input

@@ -4,15 +4,10 @@
 #include <cmath>
 
 #include "app/advert_overlay.h"
+#include "app/hit_test.h"
 #include "app/ui_geometry.h"
 
 namespace {
-ScrollRect* ScrollAround(GameObject& obj) {
-  for (Transform* t = &obj.transform; t; t = t->parent())
-    if (auto* scroll = t->gameObject().GetComponent<ScrollRect>(); scroll && scroll->enabled) return scroll;
-  return nullptr;
-}
-
 Vector2 InputPoint(SDL_FPoint p) {
   return ToCanvas(p);
 }
@@ -26,15 +21,16 @@ void PointerInput::Handle(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches come in as fingers
       int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
       SDL_FPoint p{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-      MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, p);
-      if (button == 0) e.type == SDL_MOUSEBUTTONDOWN ? PointerDown(kMouse, p) : PointerUp(kMouse, p);
+      if (button == 0)
+        LeftButton(e.type == SDL_MOUSEBUTTONDOWN, p);
+      else
+        MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, p);
       break;
     }
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      SDL_FPoint p{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-      runtime_.input.mousePosition = InputPoint(p);
-      if (e.motion.state & SDL_BUTTON_LMASK) PointerMove(kMouse, p);
+      MouseMotion({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
+                  e.motion.state & SDL_BUTTON_LMASK);
       break;
     }
     case SDL_FINGERDOWN: {
@@ -75,15 +71,25 @@ void PointerInput::Handle(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN:
-      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-        runtime_.input.backPressed = true;
-        if (Scene* scene = runtime_.activeScene())
-          for (Dropdown* drop : scene->FindObjectsOfType<Dropdown>()) drop->expanded = false;
-      }
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+        Back();
       break;
     default:
       break;
   }
+}
+
+void PointerInput::Back() {
+  runtime_.input.backPressed = true;
+  Scene* scene = runtime_.activeScene();
+  if (!scene) return;
+  bool folded = false;
+  for (Dropdown* drop : scene->FindObjectsOfType<Dropdown>()) {
+    folded = folded || drop->expanded;
+    drop->expanded = false;
+  }
+  if (folded) return;
+  if (Button* way = BackInReach(runtime_)) runtime_.QueueTap(way);
 }
 
 bool PointerInput::TakenByAdvert(const SDL_Event& e) {
@@ -164,6 +170,16 @@ void PointerInput::LetGoOfScene() {
   SyncTouches();
 }
 
+void PointerInput::LeftButton(bool down, SDL_FPoint p) {
+  MouseButton(0, down, p);
+  down ? PointerDown(kMouse, p) : PointerUp(kMouse, p);
+}
+
+void PointerInput::MouseMotion(SDL_FPoint p, bool leftHeld) {
+  runtime_.input.mousePosition = InputPoint(p);
+  if (leftHeld) PointerMove(kMouse, p);
+}
+
 void PointerInput::MouseButton(int button, bool down, SDL_FPoint p) {
   Input& input = runtime_.input;
   input.mousePosition = InputPoint(p);
@@ -194,23 +210,6 @@ void PointerInput::AfterFrame() {
   SyncTouches();
 }
 
-bool PointerInput::TakenByOpenList(Scene& scene, SDL_FPoint p) {
-  bool open = false;
-  for (Dropdown* drop : scene.FindObjectsOfType<Dropdown>()) {
-    if (!drop->expanded) continue;
-    open = true;
-    if (int option = DropdownOptionAt(*drop, p); option >= 0) {
-      press_->list = drop;
-      press_->option = option;
-      return true;
-    }
-  }
-  // A tap beside an open list closes it and does nothing else.
-  if (open)
-    for (Dropdown* drop : scene.FindObjectsOfType<Dropdown>()) drop->expanded = false;
-  return open;
-}
-
 void PointerInput::SetSlider(Slider& slider, SDL_FPoint p) {
   auto* rt = slider.gameObject().GetComponent<RectTransform>();
   if (!rt) return;
@@ -225,20 +224,32 @@ void PointerInput::PointerDown(int pointer, SDL_FPoint p) {
   press_.emplace();
   press_->pointer = pointer;
   press_->down = press_->last = p;
-  if (TakenByOpenList(*scene, p)) return;
-  Vector2 at = ToCanvas(p);
-  GameObject* ui = UiUnderPoint(*scene, at);
-  if (!ui) {
-    // The world answers on the press itself.
-    runtime_.QueueScreenTap(at);
-    return;
+  PointerTarget target = TargetAt(runtime_, p);
+  switch (target.kind) {
+    case PointerTarget::Kind::Advert:
+      return;
+    case PointerTarget::Kind::OpenList:
+      if (target.option >= 0) {
+        press_->list = dynamic_cast<Dropdown*>(target.control);
+        press_->option = target.option;
+      } else {
+        // A tap beside an open list closes it and does nothing else.
+        for (Dropdown* drop : scene->FindObjectsOfType<Dropdown>()) drop->expanded = false;
+      }
+      return;
+    case PointerTarget::Kind::World:
+    case PointerTarget::Kind::Nothing:
+      // The world answers on the press itself.
+      runtime_.QueueScreenTap(ToCanvas(p));
+      return;
+    case PointerTarget::Kind::Ui:
+      break;
   }
-  press_->scroll = ScrollAround(*ui);
-  Selectable* control = HitTestUi(*scene, at);
-  if (auto* slider = dynamic_cast<Slider*>(control)) {
+  press_->scroll = ScrollViewAround(*target.object);
+  if (auto* slider = dynamic_cast<Slider*>(target.control)) {
     press_->slider = slider;
     SetSlider(*slider, p);
-  } else if (control) {
+  } else if (Selectable* control = target.control) {
     press_->control = control;
     control->pressed = true;
   }

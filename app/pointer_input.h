@@ -22,7 +22,16 @@ class PointerInput {
   // After a frame has seen the input: ended touches go, the others stand still.
   void AfterFrame();
 
-  // The pointer paths on their own, in screen pixels of the reference canvas, y down.
+  // The left mouse button and the mouse's travel, as SDL's events report them and the driver plays them:
+  // screen pixels of the reference canvas, y down.
+  void LeftButton(bool down, SDL_FPoint p);
+  void MouseMotion(SDL_FPoint p, bool leftHeld);
+
+  // Escape, the phone's back button: folds an open drop-down list, else taps the way back a player could tap
+  // (BackInReach). Components that read back see it this frame.
+  void Back();
+
+  // The pointer paths on their own (the left button or one finger).
   static constexpr int kMouse = -1;
   void PointerDown(int pointer, SDL_FPoint p);
   void PointerMove(int pointer, SDL_FPoint p);
@@ -63,7 +72,6 @@ class PointerInput {
   void LetGoOfScene();
   void MouseButton(int button, bool down, SDL_FPoint p);
   void SetSlider(Slider& slider, SDL_FPoint p);
-  bool TakenByOpenList(Scene& scene, SDL_FPoint p);
   void SyncTouches();
   Finger* FindFinger(SDL_FingerID id);
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -146,6 +147,15 @@ void SceneRenderer::Draw(Runtime& runtime, double dt) {
   text_.EndFrame();
   sprites_.EndFrame();
   painter_.EndFrame();
+}
+
+float SceneBrightness(Scene& scene) {
+  auto lights = scene.FindObjectsOfType<Light>(true);
+  if (lights.empty()) return 1;
+  float total = 0;
+  for (Light* light : lights)
+    if (light->gameObject().activeInHierarchy() && light->enabled) total += std::max(0.0f, light->intensity);
+  return 0.35f + 0.65f * std::clamp(total / kFullLight, 0.0f, 1.0f);
 }
 
 std::string SaveScreenshot(Runtime& runtime, const std::string& path) {

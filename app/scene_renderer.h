@@ -57,6 +57,12 @@ class SceneRenderer {
   Signature drawn_;  // the frame drawn last
 };
 
+// How bright the scene's lights make it, from 0.35 in the dark to 1: 1 with no lights at all. The lights add
+// up, so each one that goes on or out shows until a room is fully lit (kFullLight).
+float SceneBrightness(Scene& scene);
+// A room under its ceiling light (intensity 3) and a floor lamp (1.5).
+inline constexpr float kFullLight = 4.5f;
+
 // Draws the runtime's scene as the window would show it into a PNG file at the reference size; returns
 // what went wrong, empty when the picture was written.
 std::string SaveScreenshot(Runtime& runtime, const std::string& path);

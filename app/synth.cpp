@@ -244,7 +244,7 @@ SoundKind KindOfClip(const std::string& clipName) {
   if (has({"prize", "priz", "win", "reward", "fanfare", "bonus"})) return SoundKind::Prize;
   if (has({"wheel", "weel", "tick", "spin"})) return SoundKind::WheelClick;
   if (has({"cash", "kassa", "coin", "money", "buy", "pay", "kupi"})) return SoundKind::Cash;
-  if (has({"refus", "deny", "denied", "error", "fail", "wrong", "otkaz", "nope", "nelzya"}))
+  if (has({"refus", "deny", "denied", "error", "fail", "wrong", "otkaz", "zapret", "nope", "nelzya"}))
     return SoundKind::Refusal;
   if (has({"eat", "food", "shava", "shaverma", "nom", "chew", "eda", "ramen", "bite"}))
     return SoundKind::Eating;

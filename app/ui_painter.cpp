@@ -103,6 +103,8 @@ class UiPass {
     if (Transform* parent = obj.transform.parent())
       if (auto it = nodes_.find(&parent->gameObject()); it != nodes_.end()) node = it->second;
     float dy = 0;
+    if (auto* group = obj.GetComponent<CanvasGroup>(); group && group->enabled)
+      node.alpha *= Clamp(group->alpha, 0, 1);
     if (const Animator* animator = AnimatorOn(obj); animator && !Overlay(obj)) {
       StateLook look = LookOf(*animator);
       if (look.looping) {

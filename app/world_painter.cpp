@@ -383,13 +383,3 @@ void DrawWorld(DrawContext& ctx) {
   if (ctx.shadows()) pass.Shadows();
   pass.Draw();
 }
-
-float SceneBrightness(Scene& scene) {
-  auto lights = scene.FindObjectsOfType<Light>(true);
-  if (lights.empty()) return 1;
-  float strongest = 0;
-  for (Light* light : lights)
-    if (light->gameObject().activeInHierarchy() && light->enabled)
-      strongest = std::max(strongest, light->intensity);
-  return 0.35f + 0.65f * Clamp(strongest, 0, 1);
-}

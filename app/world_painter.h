@@ -5,5 +5,3 @@
 #include "app/draw_context.h"
 
 void DrawWorld(DrawContext& ctx);
-// How bright the scene's lights make it: 1 with no lights at all, lower as they dim or go out.
-float SceneBrightness(Scene& scene);

@@ -6,8 +6,8 @@
 #include "app/game_setup.h"
 
 namespace {
-// The first morning at home, once the tutorial, the daily reward and the wake-up are done, with most of
-// the cards collected so the card list is full.
+// The first morning at home, once the wake-up, the daily reward, the welcome and the tutorial are done,
+// with most of the cards collected so the card list is full; the drone waits at the window with the gift.
 const char* kHome = R"(start
 set Collection_cat int 2
 set Collection_kettle int 1
@@ -23,13 +23,16 @@ set Collection_golden_key int 1
 set Collection_cup int 1
 tap Играть
 frames 2
-tap Пропустить
-tap Начать!
-tap Забрать
 tap Проснуться
+tap Забрать
 tap Хорошо
+tap Пропустить
 wait 1
 )";
+
+// Then the gift taken: a still room, but for the next gift's countdown.
+const char* kGiftTaken =
+    "tap Window\nwait 2.5\ntap \"Открыть коробку\"\ntap \"Забрать карточки\"\nwait 3.5\n";
 
 // In the shop with money for everything and the mask on.
 const char* kShop = R"(start
@@ -48,6 +51,7 @@ const std::vector<Panel>& Panels() {
   static const std::vector<Panel> panels{
       {"menu", "start\nwait 1\n"},
       {"home", At(kHome, "")},
+      {"home, gift taken", At(kHome, kGiftTaken)},
       {"home, phone open", At(kHome, "tap GetTele\nwait 1\n")},
       {"home, card list", At(kHome, "tap GetTele\nwait 1\ntap Карточки\nwait 1\n")},
       {"home, tasks", At(kHome, "tap GetTele\nwait 1\ntap \"ChangePanel(TasksApp)\"\nwait 1\n")},

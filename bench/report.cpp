@@ -198,7 +198,7 @@ struct IdleCpu {
 IdleCpu IdleHomeCpu(double seconds, std::string& error) {
   Panel home;
   for (const Panel& p : Panels())
-    if (p.name == "home") home = p;
+    if (p.name == "home, gift taken") home = p;
   IdleCpu share;
   auto runtime = RuntimeAt(home, error);
   if (!runtime) return share;

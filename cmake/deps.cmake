@@ -1,4 +1,7 @@
-# Libraries each layer links beyond the standard library; subsystems append what they bring in.
+# The desktop build. Libraries each layer links beyond the standard library; subsystems append what they
+# bring in.
+set(BUDNI_MAIN app/main.cpp)
+set(BUDNI_OTHER_PLATFORM "_web\\.cpp$")
 set(BUDNI_PLATFORM_LIBS)
 set(BUDNI_GAME_LIBS)
 set(BUDNI_APP_LIBS)

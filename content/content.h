@@ -24,8 +24,10 @@ void AddShopShift(SceneKit& kit);
 void AddMenuQuality(Scene& scene);
 // Settings at home: the room light and lamp, sound and music, the settings panel, the button group.
 void AddHomeSettings(SceneKit& kit);
-// The first-run tutorial at home (after AddHomeSettings: it hides that button group).
+// The first-run tutorial at home, built last: its steps point at the controls and objects of the others.
 void AddHomeTutorial(SceneKit& kit);
+// The home's panels that open by themselves take turns, in a fixed order (after everything else).
+void AddHomeQueue(SceneKit& kit);
 // The shop's four tabs: big purchases, the prize wheel, the goods catalogue and the bare shop.
 void AddShopCounter(SceneKit& kit);
 // The city's food stand and cash machine.

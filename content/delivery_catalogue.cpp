@@ -74,14 +74,9 @@ std::vector<UnoCollecion> CollectionCards() {
 
 const std::vector<CardItem>& CardItems() {
   static const std::vector<CardItem> items = {
-      {"guitar", "GuitarOnWall", "Гитара", {-5.5f, 1.6f, 4.5f}, {0.5f, 1.4f, 0.15f}, {0.65f, 0.4f, 0.2f, 1}},
-      {"coffee",
-       "CoffeeMachine",
-       "Кофемашина",
-       {5.5f, 1.0f, 1.5f},
-       {0.5f, 0.6f, 0.4f},
-       {0.2f, 0.2f, 0.22f, 1}},
-      {"cup", "CupOnShelf", "Кубок", {-1.5f, 2.2f, 4.8f}, {0.3f, 0.5f, 0.3f}, {0.95f, 0.8f, 0.2f, 1}},
+      {"guitar", "GuitarOnWall", "Гитара", {-6.3f, 1.4f, 4.5f}, {0.5f, 1.4f, 0.15f}, {0.65f, 0.4f, 0.2f, 1}},
+      {"coffee", "CoffeeMachine", "Кофемашина", {-7.2f, 1.0f, 3}, {0.5f, 0.6f, 0.4f}, {0.2f, 0.2f, 0.22f, 1}},
+      {"cup", "CupOnShelf", "Кубок", {-2.75f, 1.8f, 4.7f}, {0.3f, 0.5f, 0.3f}, {0.95f, 0.8f, 0.2f, 1}},
   };
   return items;
 }

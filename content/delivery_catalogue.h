@@ -16,6 +16,8 @@ struct BoxOffer {
 // Entry 0 is the bonus box.
 const std::vector<BoxOffer>& DeliveryBoxes();
 // Time between two bonus boxes.
+// An arrived order's line in the phone, which is always at home.
+inline constexpr const char* kArrivedLine = "У окна!";
 constexpr float kBonusBoxPeriodMs = 4 * 60 * 60 * 1000.0f;
 // Cards one box deals.
 constexpr int kBoxSlots = 3;

@@ -1,6 +1,7 @@
 #include "content/delivery_phone.h"
 
 #include "content/delivery_catalogue.h"
+#include "game/core/point.h"
 #include "game/delivery/phone.h"
 
 using namespace ui;
@@ -8,6 +9,7 @@ using namespace ui;
 namespace {
 constexpr Color kScreenColor{0.12f, 0.12f, 0.16f, 1};
 constexpr Color kAppColor{0.97f, 0.97f, 1, 1};
+constexpr float kCellHeight = 230;  // a card of the grid
 
 GameObject* AppScreen(Scene& scene, GameObject* apps, const std::string& name, const std::string& title) {
   GameObject* app = Panel(scene, apps, name, {0, 0, 600, 496}, kAppColor);
@@ -62,6 +64,8 @@ Delivery* BuildDeliveryApp(SceneKit& kit, GameObject* app) {
   delivery->otkaz = MakeClip("refusal");
   delivery->puk = MakeClip("select");
   delivery->BonusmsToWait = kBonusBoxPeriodMs;
+  // The phone lives at home: an arrived order is already at the window, not somewhere to go back to.
+  delivery->goHome = kArrivedLine;
 
   // The two looks of the service: a yellow and a green header over the same catalogue.
   looks->Ya = Panel(scene, app, "Ya", {0, 0, 600, 50}, {1, 0.85f, 0.2f, 1});
@@ -92,14 +96,32 @@ Delivery* BuildDeliveryApp(SceneKit& kit, GameObject* app) {
   delivery->Button_buy = Box(scene, app, "Button_buy", {300, 400, 290, 48});
   delivery->buyButton = MakeButton(
       scene, delivery->Button_buy, "Buy_Item", {0, 0, 290, 48}, "Заказать",
-      [delivery] { delivery->Buy_Item(); }, palette::kButtonAlt);
+      [delivery, hero = kit.hero] {
+        const uint64_t ordered = delivery->buy_moment;
+        const int money = delivery->param ? delivery->param->money : 0;
+        const int cost = delivery->num >= 0 && delivery->num < static_cast<int>(delivery->items.size())
+                             ? delivery->items[static_cast<size_t>(delivery->num)].cost
+                             : 0;
+        delivery->Buy_Item();
+        if (delivery->buy_moment != ordered || !hero) return;
+        // A refused order says why, besides its sound.
+        if (delivery->Placement >= 0)
+          hero->Say("Дрон уже везёт мой заказ.");
+        else if (delivery->isDelivery >= 0)
+          hero->Say("Посылка ждёт у окна: сначала заберу её.");
+        else if (money < cost)
+          hero->Say("Не хватает денег на эту доставку.");
+        else
+          hero->Say("Бонусная коробка ещё не готова.");
+      },
+      palette::kButtonAlt);
   delivery->Button_skip = Box(scene, app, "Button_skip", {300, 400, 290, 48});
   // The advert that ends the wait; the rewarded-ad controller wires it to SkipDelay.
   MakeButton(scene, delivery->Button_skip, "ShowRewardedAdZeLv", {0, 0, 290, 48}, "Ускорить за рекламу",
              nullptr, palette::kButtonAlt);
   delivery->Button_skip->SetActive(false);
-  MakeButton(scene, app, "off_panel(DeliveryApp)", {10, 450, 150, 40}, "Назад",
-             [delivery, app] { delivery->off_panel(app); });
+  MarkBack(MakeButton(scene, app, "off_panel(DeliveryApp)", {10, 450, 150, 40}, "Назад",
+                      [delivery, app] { delivery->off_panel(app); }));
 
   looks->choice = Panel(scene, app, "choice", {60, 90, 480, 250});
   Label(scene, looks->choice, "Text", {20, 16, 440, 80}, "Какой службой доставки будешь пользоваться?", 24);
@@ -110,26 +132,77 @@ Delivery* BuildDeliveryApp(SceneKit& kit, GameObject* app) {
   delivery->panel_uved = Panel(scene, kit.overlay, "panel_uved", {440, 76, 400, 120}, {1, 0.95f, 0.8f, 1});
   Label(scene, delivery->panel_uved, "Text", {10, 6, 380, 60},
         "Бонусная коробка снова доступна! Закажи её в телефоне.", 20);
-  MakeButton(scene, delivery->panel_uved, "_off_", {120, 70, 160, 42}, "Хорошо",
-             [delivery] { delivery->_off_(); });
+  MarkBack(MakeButton(scene, delivery->panel_uved, "_off_", {120, 70, 160, 42}, "Хорошо",
+                      [delivery] { delivery->_off_(); }));
   delivery->panel_uved->SetActive(false);
   return delivery;
 }
 
 // A cell of the card grid; its number comes when it starts.
 GameObject* ListCell(Scene& scene, GameObject* parent) {
-  GameObject* root = Panel(scene, parent, "ListCard", {0, 0, 110, 150}, {1, 1, 1, 1});
+  GameObject* root = Panel(scene, parent, "ListCard", {0, 0, 110, kCellHeight}, {1, 1, 1, 1});
   auto* cell = root->AddComponent<ListCard>();
   cell->border = root->GetComponent<Image>();
   cell->card = root->AddComponent<Button>();
   cell->card->onClick.AddPersistentListener([cell] { cell->SeeCard(); });
   cell->img = Icon(scene, root, "img", {25, 6, 60, 52}, "");
-  // Room for a two-line name above a four-line description, all inside the cell.
+  // Room for a two-line name above a six-line description, all inside the cell and none of it too
+  // small to read.
   cell->name = Label(scene, root, "name", {2, 60, 106, 38}, "", 15);
-  cell->more = Label(scene, root, "more", {2, 99, 106, 50}, "", 10, TextAnchor::UpperCenter);
+  cell->more = Label(scene, root, "more", {2, 99, 106, kCellHeight - 101}, "", 14, TextAnchor::UpperCenter);
   root->transform.localScale = {2, 2, 2};
   cell->Active(0);
   return root;
+}
+
+// The card the single view shows, or null when it shows none.
+UnoCollecion* ShownCard(CollectionController* cc) {
+  if (cc->NowNumber < 0 || cc->NowNumber >= static_cast<int>(cc->myCol.size())) return nullptr;
+  int index = cc->myCol[static_cast<size_t>(cc->NowNumber)];
+  return cc->IsCard(index) ? &cc->uCollection[static_cast<size_t>(index)] : nullptr;
+}
+
+// How many copies of the card in view the player holds, one or many.
+class CopiesLine : public Behaviour {
+ public:
+  CollectionController* cc = nullptr;
+  Text* label = nullptr;
+  void LateUpdate() override {
+    const UnoCollecion* card = cc && label ? ShownCard(cc) : nullptr;
+    if (label) label->text = card ? "У тебя: " + std::to_string(card->isOwn) + " шт." : "";
+  }
+};
+
+// Selling asks first when the copy is the last one: the card would leave the collection.
+void SellButton(Scene& scene, GameObject* single, CollectionController* cc) {
+  GameObject* ask = Panel(scene, single, "LastCopy", {0, 0, 600, 496}, {0.1f, 0.1f, 0.15f, 0.45f});
+  GameObject* box = Panel(scene, ask, "Box", {80, 120, 440, 240});
+  Text* question = Label(scene, box, "Question", {20, 16, 400, 120}, "", 22);
+  MakeButton(
+      scene, box, "SellLast", {20, 160, 190, 56}, "Продать",
+      [cc, ask] {
+        Show(ask, false);
+        cc->SellCard();
+      },
+      palette::kDanger);
+  MarkBack(MakeButton(scene, box, "KeepLast", {230, 160, 190, 56}, "Оставить", [ask] { Show(ask, false); }));
+  ask->SetActive(false);
+  MakeButton(
+      scene, single, "SellCard", {400, 396, 190, 48}, "Продать",
+      [cc, ask, question] {
+        const UnoCollecion* card = ShownCard(cc);
+        if (card && card->isOwn == 1) {
+          question->text = "Это последняя карточка «" + card->name + "». Продать её за " +
+                           Point::SetPoints(std::to_string(card->cost)) +
+                           (card->TypeOfCost == UnoCollecion::Component::Diamonds ? " алм.?" : " монет?");
+          // Over the card view it was asked from.
+          ask->transform.SetAsLastSibling();
+          Show(ask, true);
+          return;
+        }
+        cc->SellCard();
+      },
+      palette::kButtonAlt);
 }
 
 // The flip of the single card: the page turns halfway through, then the flag drops.
@@ -173,11 +246,11 @@ CollectionController* BuildCardsApp(SceneKit& kit, GameObject* app, ChromeTransf
   cc->lParent = content;
   cc->lCard = ListCell;
   cc->Xgap = 118;
-  cc->Ygap = -160;
+  cc->Ygap = -static_cast<int>(kCellHeight + 10);
   // The grid's first place is this cell; the controller clones the others.
   ListCell(scene, content)->name = "SeeCardMore(0)";
-  MakeButton(scene, list, "Inactive(CardsApp)", {10, 448, 150, 40}, "Назад",
-             [chrome, app] { chrome->Inactive(app); });
+  MarkBack(MakeButton(scene, list, "Inactive(CardsApp)", {10, 448, 150, 40}, "Назад",
+                      [chrome, app] { chrome->Inactive(app); }));
 
   // The single card
   GameObject* single = Box(scene, app, "UnoPanel", {0, 0, 600, 496});
@@ -194,16 +267,20 @@ CollectionController* BuildCardsApp(SceneKit& kit, GameObject* app, ChromeTransf
   FlipAnimation(card->animator, card);
   cc->name_info = Label(scene, single, "name_info", {290, 10, 300, 44}, "", 28, TextAnchor::MiddleLeft);
   cc->more_info = Label(scene, single, "more_info", {290, 60, 300, 150}, "", 19, TextAnchor::UpperLeft);
-  cc->x_count = Label(scene, single, "x_count", {290, 214, 100, 36}, "", 24, TextAnchor::MiddleLeft);
+  // The copies: "x3" as a badge in the card's corner, and the whole count beside it.
+  cc->x_count = Label(scene, cardObject, "x_count", {176, 8, 66, 36}, "", 24, TextAnchor::MiddleRight);
+  cc->x_count->bold = true;
+  // On the controller's object, which is always there, so the count is right the frame the card opens.
+  auto* copies = holder->AddComponent<CopiesLine>();
+  copies->cc = cc;
+  copies->label = Label(scene, single, "Copies", {290, 214, 300, 36}, "", 22, TextAnchor::MiddleLeft);
   Label(scene, single, "CostCaption", {290, 256, 80, 36}, "Цена:", 22, TextAnchor::MiddleLeft);
   cc->cost = Label(scene, single, "cost", {370, 256, 116, 36}, "", 24, TextAnchor::MiddleRight);
   cc->Coin = Icon(scene, single, "Coin", {492, 259, 30, 30}, "money");
   cc->uno_count = Label(scene, single, "uno_count", {20, 356, 250, 32}, "", 22);
   MakeButton(scene, single, "ButtonLR(0)", {20, 396, 180, 48}, "Предыдущая", [cc] { cc->ButtonLR(0); });
   MakeButton(scene, single, "ButtonLR(1)", {210, 396, 180, 48}, "Следующая", [cc] { cc->ButtonLR(1); });
-  MakeButton(
-      scene, single, "SellCard", {400, 396, 190, 48}, "Продать", [cc] { cc->SellCard(); },
-      palette::kButtonAlt);
+  SellButton(scene, single, cc);
   MakeButton(scene, single, "GoToTheList", {20, 448, 180, 40}, "К списку", [cc] { cc->GoToTheList(); });
   single->SetActive(false);
 
@@ -243,9 +320,9 @@ DeliveryParts BuildPhone(SceneKit& kit) {
 
   Label(scene, screen, "Title", {16, 8, 300, 44}, "Телефон", 28, TextAnchor::MiddleLeft, palette::kTextLight);
   BuildBattery(kit, screen);
-  MakeButton(
+  MarkBack(MakeButton(
       scene, screen, "PutTele", {686, 8, 104, 44}, "Закрыть", [transfer] { transfer->PutTele(); },
-      palette::kDanger);
+      palette::kDanger));
 
   GameObject* apps = Panel(scene, screen, "Apps", {190, 60, 600, 496}, kAppColor);
   Label(scene, apps, "Home", {20, 180, 560, 80}, "Выбери приложение слева.", 26);
@@ -258,8 +335,8 @@ DeliveryParts BuildPhone(SceneKit& kit) {
   GameObject* settingsApp = AppScreen(scene, apps, "SettingsApp", "Настройки");
   chrome->panels = {deliveryApp, cardsApp, tasksApp, settingsApp};
   for (GameObject* app : {tasksApp, settingsApp})
-    MakeButton(scene, app, "Inactive(" + app->name + ")", {10, 448, 150, 40}, "Назад",
-               [chrome, app] { chrome->Inactive(app); });
+    MarkBack(MakeButton(scene, app, "Inactive(" + app->name + ")", {10, 448, 150, 40}, "Назад",
+                        [chrome, app] { chrome->Inactive(app); }));
 
   DeliveryParts parts;
   parts.delivery = BuildDeliveryApp(kit, deliveryApp);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/delivery_catalogue.h"
 #include "content/delivery_phone.h"
 #include "game/delivery/box.h"
@@ -6,7 +8,7 @@ using namespace ui;
 
 namespace {
 // Inside the room, in front of the window, where the drone lets the box go.
-constexpr Vector3 kDropPoint{0, -2.1f, -3};
+constexpr Vector3 kDropPoint{0, -3.5f, -3};
 
 Animator* WindowAnimator(GameObject* window) {
   auto* anim = window->AddComponent<Animator>();
@@ -114,6 +116,32 @@ void DroneAnimator(Animator* fly, CamTransfer2* fall, GameObject* model, GameObj
   fly->AddTransition("FlyIn", "Away", "Go", 0);
 }
 
+// How long until the bonus box comes back, while no order is under way; availability is decided when
+// the home opens, so a period that runs out meanwhile says when it will be offered.
+class BonusClock : public Behaviour {
+ public:
+  Delivery* delivery = nullptr;
+  GameObject* chip = nullptr;
+  Text* label = nullptr;
+
+  void LateUpdate() override {
+    if (!delivery || !label) return;
+    const bool idle = delivery->isDelivery == -1 && delivery->Placement == -1;
+    Show(chip, idle);
+    if (!idle) return;
+    if (delivery->isBonus) {
+      label->text = "Бонусная коробка готова: закажи её в телефоне";
+    } else if (delivery->isGetBonus()) {
+      label->text = "Бонусная коробка будет в телефоне, когда снова придёшь домой";
+    } else {
+      const int left = static_cast<int>(std::ceil(delivery->secle));
+      auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+      label->text = "Бонусная коробка через " + std::to_string(left / 3600) + ":" + two(left / 60 % 60) +
+                    ":" + two(left % 60);
+    }
+  }
+};
+
 // The letterbox of the fly-in view.
 GameObject* FlyInView(SceneKit& kit) {
   Scene& scene = kit.scene;
@@ -142,15 +170,20 @@ void BuildWindow(SceneKit& kit, const DeliveryParts& parts) {
 
   // The drone outside the window, carrying the box; it shows while it waits there.
   GameObject* path = scene.CreateObject("DronePath", kit.world);
-  path->transform.localPosition = {4, 2.6f, 6.5f};
+  // Above the window's top edge, so the waiting drone shows over it.
+  path->transform.localPosition = {4, 4, 6.5f};
   GameObject* model =
       WorldBox(scene, path, "Drone", {0, 0, 0}, {1.2f, 0.4f, 1.2f}, {0.3f, 0.3f, 0.35f, 1}, "Дрон");
   GameObject* carried =
       WorldBox(scene, model, "CarriedBox", {0, -1.2f, 0}, {0.7f, 1.6f, 0.7f}, {0.75f, 0.55f, 0.35f, 1});
   model->SetActive(false);
-  GameObject* hint = &Label(scene, kit.canvas, "DronHint", {10, 156, 640, 36},
-                            "Дрон с посылкой ждёт у окна! Открой окно.", 22, TextAnchor::MiddleLeft)
-                          ->gameObject();
+  // While the drone waits, the window is ringed and a note says what to do.
+  GameObject* hint = Box(scene, kit.canvas, "DronHint", {0, 0, kReferenceWidth, kReferenceHeight});
+  GameObject* note = Panel(scene, hint, "Note", {10, 84, 520, 44}, {1, 0.95f, 0.8f, 0.95f});
+  note->GetComponent<Image>()->raycastTarget = false;
+  Label(scene, note, "Text", {12, 0, 496, 44}, "Дрон с посылкой у окна! Нажми на окно.", 22,
+        TextAnchor::MiddleLeft);
+  MakePointer(scene, hint, "Pointer", window);
   hint->SetActive(false);
 
   auto* fall = path->AddComponent<CamTransfer2>();
@@ -174,8 +207,14 @@ void BuildWindow(SceneKit& kit, const DeliveryParts& parts) {
   fall->box = [wiring](Scene& s, GameObject* parent) { return BuildBox(s, parent, wiring); };
   DroneAnimator(fall->dron, fall, model, hint, controls);
 
-  Button* open = MakeButton(scene, kit.canvas, "ChangeWnidow", {10, 90, 200, 60}, "Окно",
-                            [dron] { dron->ChangeWnidow(); });
-  // The room's controls hide together during the fly-in and the tutorial.
-  if (controls) controls->buttons.push_back(&open->gameObject());
+  GameObject* chip = Panel(scene, kit.canvas, "BonusClock", {10, 88, 560, 36}, {1, 1, 1, 0.85f});
+  chip->GetComponent<Image>()->raycastTarget = false;
+  // On its own object: the chip it hides must not take the clock with it.
+  auto* clock = scene.CreateObject("BonusClock", kit.world)->AddComponent<BonusClock>();
+  clock->delivery = parts.delivery;
+  clock->chip = chip;
+  clock->label = Label(scene, chip, "Text", {12, 0, 536, 36}, "", 20, TextAnchor::MiddleLeft);
+
+  // The window opens and closes at a tap on it.
+  window->AddComponent<TapAction>()->onTap.AddPersistentListener([dron] { dron->ChangeWnidow(); });
 }

@@ -71,13 +71,13 @@ GameObject* AddMakerLinks(SceneKit& kit, BtnFX* fx) {
   request->urlimg = kMakerLinks.picture;
   request->img = picture;
 
-  MakeButton(
+  MarkBack(MakeButton(
       scene, panel, "CloseMakerPanel", {250, 480, 200, 56}, "Закрыть",
       [panel, fx] {
         if (fx) fx->Backs();
         panel->SetActive(false);
       },
-      palette::kButtonAlt);
+      palette::kButtonAlt));
 
   auto* theme = panel->AddComponent<Color_Editor>();
   theme->parent = panel;

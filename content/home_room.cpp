@@ -1,6 +1,7 @@
 #include "content/content.h"
 #include "content/home_links.h"
 #include "content/shops_goods.h"
+#include "content/story_tasks.h"
 #include "game/scenes/diagnostics.h"
 #include "game/scenes/navigation_buttons.h"
 #include "game/scenes/room.h"
@@ -23,8 +24,8 @@ GameObject* Owned(Scene& scene, GameObject* parent, const std::string& name, Vec
 
 // The laptop on the desk: its first start marks the laptop task done.
 GameObject* Laptop(Scene& scene, GameObject* room) {
-  GameObject* laptop =
-      Owned(scene, room, "Laptop", {3.2f, 0.83f, 1.2f}, {0.7f, 0.05f, 0.5f}, {0.6f, 0.6f, 0.65f, 1}, "Ноутбук");
+  GameObject* laptop = Owned(scene, room, "Laptop", {3.2f, 0.83f, 1.2f}, {0.7f, 0.05f, 0.5f},
+                             {0.6f, 0.6f, 0.65f, 1}, "Ноутбук");
   laptop->AddComponent<LaptopTaskOn>();
   return laptop;
 }
@@ -74,16 +75,22 @@ void Viewpoints(SceneKit& kit) {
                         })->gameObject();
 }
 
+// The mask lies on its own shelf by the left wall, clear of everything in front of it, and names itself.
+// Taking it is also the first task's event.
 void TheMask(SceneKit& kit) {
   Scene& scene = kit.scene;
-  WorldBox(scene, kit.world, "Shelf", {-1.5f, 1.5f, 4.6f}, {1.4f, 0.1f, 0.4f}, {0.6f, 0.45f, 0.3f, 1});
-  GameObject* onShelf = WorldBox(scene, kit.world, "TakeMask", {-1.5f, 1.7f, 4.5f}, {0.4f, 0.25f, 0.1f},
+  WorldBox(scene, kit.world, "Shelf", {-3.3f, 1.5f, 4.7f}, {1.2f, 0.1f, 0.4f}, {0.6f, 0.45f, 0.3f, 1});
+  GameObject* onShelf = WorldBox(scene, kit.world, "TakeMask", {-3.3f, 1.75f, 4.6f}, {0.8f, 0.45f, 0.12f},
                                  {0.5f, 0.8f, 0.95f, 1}, "Маска");
   auto* mask = scene.CreateObject("Mask", kit.world)->AddComponent<Mask>();
   mask->aMask = onShelf;
   mask->au = mask->gameObject().AddComponent<AudioSource>();
   mask->bu = MakeClip("mask_take", 0.6f);
-  onShelf->AddComponent<TapAction>()->onTap.AddPersistentListener([mask] { mask->TakeMask(); });
+  auto* tasks = scene.FindObjectOfType<StoryTasks>(true);
+  onShelf->AddComponent<TapAction>()->onTap.AddPersistentListener([mask, tasks] {
+    mask->TakeMask();
+    if (tasks) tasks->taskIsDone(kMaskTask);
+  });
 
   GameObject* panel = Panel(scene, kit.overlay, "MaskPanel", {390, 200, 500, 300});
   mask->mPanel = panel;
@@ -94,8 +101,14 @@ void TheMask(SceneKit& kit) {
     cleaner->CleanStory();
     panel->SetActive(false);
   });
+  // Given back, it lies on its shelf again, where it can be taken once more.
   MakeButton(
-      scene, panel, "nul", {260, 190, 200, 64}, "Вернуть маску", [mask] { mask->nul(); },
+      scene, panel, "nul", {260, 190, 200, 64}, "Вернуть маску",
+      [mask, onShelf, panel] {
+        mask->nul();
+        onShelf->SetActive(true);
+        panel->SetActive(false);
+      },
       palette::kButtonAlt);
 }
 
@@ -107,13 +120,13 @@ void Bookshelf(SceneKit& kit) {
   rest->transform.localPosition = {-5, 1.25f, 4.6f};
   auto* nav = scene.CreateObject("NavigationButtons", kit.world)->AddComponent<NavigationButtons>();
   nav->Null = rest;
-  const char* titles[] = {"Детектив", "Фантастика", "Стихи", "Учебник"};
   const Color colors[] = {
       {0.8f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.8f, 1}, {0.4f, 0.7f, 0.4f, 1}, {0.9f, 0.7f, 0.3f, 1}};
   for (int i = 0; i < 4; ++i) {
-    GameObject* book = WorldBox(scene, kit.world, "GetButton(" + std::to_string(i) + ")",
-                                {-5.6f + 0.4f * static_cast<float>(i), 1.25f, 4.6f}, {0.3f, 0.6f, 0.4f},
-                                colors[i], titles[i]);
+    // Too narrow for a caption of its own: the shelf's title names them all.
+    GameObject* book =
+        WorldBox(scene, kit.world, "GetButton(" + std::to_string(i) + ")",
+                 {-5.6f + 0.4f * static_cast<float>(i), 1.25f, 4.6f}, {0.3f, 0.6f, 0.4f}, colors[i]);
     book->AddComponent<TapAction>()->onTap.AddPersistentListener([nav, i] { nav->GetButton(i); });
     nav->buttons.push_back(book);
   }
@@ -129,7 +142,7 @@ Titles_switsh* Titles(SceneKit& kit) {
     Vector3 at;
   };
   const Caption captions[] = {{"Title(Bed)", "Кровать", {-3, 1.3f, 2}},
-                              {"Title(Shelf)", "Полка", {-1.5f, 2.3f, 4.6f}},
+                              {"Title(Shelf)", "Полка", {-3.3f, 1.2f, 4.6f}},
                               {"Title(Bookshelf)", "Книги", {-5, 2.3f, 4.6f}},
                               {"Title(Table)", "Стол", {2.6f, 1.5f, 1}}};
   for (const Caption& c : captions) {
@@ -160,19 +173,21 @@ void RoomPanel(SceneKit& kit, ObjectsInRoom* placing, Titles_switsh* titles, Btn
   }
   Toggle* captions = MakeToggle(scene, panel, "turn_switch", {40, y, 520, 50}, "Подписи", false);
   captions->onValueChanged.AddPersistentListener([titles](bool on) { titles->turn_switch(on); });
+  SwitchCaption(captions->gameObject().transform.Find("Text")->gameObject().GetComponent<Text>(), "Подписи",
+                [captions] { return captions->isOn; });
   MakeButton(scene, panel, "OpenMakerPanel", {40, y + 66, 520, 56}, "Автор игры", [fx, maker] {
     fx->Ener();
     // Over the room panel it was opened from, which waits beneath until the maker's panel closes.
     maker->transform.SetAsLastSibling();
     maker->SetActive(true);
   });
-  MakeButton(
+  MarkBack(MakeButton(
       scene, panel, "CloseRoomPanel", {200, y + 140, 200, 56}, "Закрыть",
       [fx, panel] {
         fx->Backs();
         panel->SetActive(false);
       },
-      palette::kButtonAlt);
+      palette::kButtonAlt));
   panel->SetActive(false);
   MakeButton(scene, kit.navBar, "OpenRoomPanel", kit.NextNavSlot(), "Комната", [fx, panel] {
     fx->Ener();
@@ -194,7 +209,7 @@ void AddHomeRoom(SceneKit& kit) {
                      "Телефон")},
       {"Laptop", Laptop(scene, room)},
       {"Eisbuy",
-       Owned(scene, room, "Tree", {4.8f, 1.2f, 3.5f}, {1.1f, 2.4f, 1.1f}, {0.15f, 0.55f, 0.25f, 1}, "Ёлка")},
+       Owned(scene, room, "Tree", {3.9f, 1.2f, 4}, {1.1f, 2.4f, 1.1f}, {0.15f, 0.55f, 0.25f, 1}, "Ёлка")},
       // The dumplings and the pillow carry the stat upgrades (built with the home's life).
       {kDumplingsWord, scene.Find("Pelmeni")},
       {kPillowWord, scene.Find("Pillow")},
@@ -217,13 +232,13 @@ void AddHomeRoom(SceneKit& kit) {
        Owned(scene, room, "Kartina", {-3, 2.6f, 4.9f}, {1.2f, 0.8f, 0.05f}, {0.9f, 0.6f, 0.4f, 1},
              "Картина")},
       {0, "Cvetok",
-       Owned(scene, room, "Cvetok", {5.2f, 0.5f, 0.5f}, {0.5f, 1, 0.5f}, {0.3f, 0.7f, 0.3f, 1}, "Цветок")},
+       Owned(scene, room, "Cvetok", {-5, 0.5f, 0.5f}, {0.5f, 1, 0.5f}, {0.3f, 0.7f, 0.3f, 1}, "Цветок")},
       {0, "Kover",
        Owned(scene, room, "Kover", {0, 0.01f, 1}, {3, 0.02f, 2}, {0.7f, 0.3f, 0.35f, 1}, "Ковёр")},
   };
 
-  // The poster on the wall leans with the phone.
-  GameObject* poster = WorldBox(scene, kit.world, "Poster", {1.8f, 2.7f, 4.9f}, {1, 1.4f, 0.05f},
+  // The poster on the wall over the television leans with the phone.
+  GameObject* poster = WorldBox(scene, kit.world, "Poster", {0, 2.9f, 4.9f}, {1, 1.1f, 0.05f},
                                 {0.95f, 0.85f, 0.5f, 1}, "Постер");
   scene.CreateObject("Acs", kit.world)->AddComponent<Acs>()->player = poster;
 

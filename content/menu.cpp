@@ -9,12 +9,13 @@ void BuildMenu(Scene& scene) {
   camera->tag = "MainCamera";
   camera->AddComponent<Camera>();
   GameObject* light = scene.CreateObject("MenuLight", world);
-  light->AddComponent<::Light>()->intensity = 1;
+  light->AddComponent<::Light>()->intensity = 4.5f;  // the menu is fully lit while its light is on
   GameObject* music = scene.CreateObject("Music", world);
   auto* source = music->AddComponent<AudioSource>();
   source->clip = MakeClip("music_menu", 60);
   source->loop = true;
   source->playOnAwake = true;
+  AddTapAnswer(scene, world);
 
   GameObject* canvas = CanvasRoot(scene, "Canvas");
   Panel(scene, canvas, "Background", {0, 0, kReferenceWidth, kReferenceHeight}, palette::kBackground);
@@ -45,23 +46,29 @@ void BuildMenu(Scene& scene) {
                           palette::kTextLight)->gameObject();
   menu->Off_audio = &Label(scene, soundButton, "Off_audio", {0, 0, 400, 72}, "Звук: выключен", 24,
                            TextAnchor::MiddleCenter, palette::kTextLight)->gameObject();
-  MakeButton(scene, settings, "OnOf_liht", {0, 90, 400, 72}, "Свет", [menu] { menu->OnOf_liht(); });
+  Button* lightSwitch =
+      MakeButton(scene, settings, "OnOf_liht", {0, 90, 400, 72}, "Свет", [menu] { menu->OnOf_liht(); });
+  SwitchCaption(lightSwitch->gameObject().transform.Find("Text")->gameObject().GetComponent<Text>(), "Свет",
+                [light] { return light->activeSelf(); });
   GameObject* authors = Panel(scene, canvas, "Autors_panel", {340, 150, 600, 380});
   menu->Autors_panel = authors;
   MakeButton(scene, settings, "ShowAuthors", {0, 180, 400, 72}, "Авторы", [authors] { authors->SetActive(true); });
   // Last, below the quality slider: the way back closes the page.
-  MakeButton(scene, settings, "ShowMenu", {0, 386, 400, 72}, "Назад", [menu] { menu->ShowMenu(); }, palette::kButtonAlt);
+  MarkBack(MakeButton(
+      scene, settings, "ShowMenu", {0, 386, 400, 72}, "Назад", [menu] { menu->ShowMenu(); },
+      palette::kButtonAlt));
   settings->SetActive(false);
 
   Label(scene, authors, "Text", {20, 20, 560, 260},
         "Будни — игра о жизни молодого человека.\nИдея, код и рисунки: команда «Будни».", 24);
-  MakeButton(scene, authors, "CloseAuthors", {200, 290, 200, 64}, "Закрыть", [authors] { authors->SetActive(false); });
+  MarkBack(MakeButton(scene, authors, "CloseAuthors", {200, 290, 200, 64}, "Закрыть",
+                      [authors] { authors->SetActive(false); }));
 
   GameObject* confirm = Panel(scene, canvas, "Panel_yesli", {340, 200, 600, 300});
   menu->Panel_yesli = confirm;
   Label(scene, confirm, "Question", {20, 20, 560, 150}, "Начать новую игру?\nВесь прогресс будет потерян.", 28);
   MakeButton(scene, confirm, "ShowZero", {40, 200, 240, 72}, "Да", [menu] { menu->ShowZero(); }, palette::kDanger);
-  MakeButton(scene, confirm, "Nett", {320, 200, 240, 72}, "Нет", [menu] { menu->Nett(); });
+  MarkBack(MakeButton(scene, confirm, "Nett", {320, 200, 240, 72}, "Нет", [menu] { menu->Nett(); }));
   confirm->SetActive(false);
 
   menu->Ramen = Panel(scene, canvas, "Ramen", {1040, 560, 200, 120}, {0.98f, 0.85f, 0.5f, 1});

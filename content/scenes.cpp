@@ -16,17 +16,18 @@ void BuildSimulation(Scene& scene) {
   AddHomeLife(kit);
   AddStoryTasks(kit);
   AddHomeSettings(kit);
-  AddHomeTutorial(kit);
   AddAquarium(kit);
   AddDelivery(kit);
   AddHomeRoom(kit);
   AddRewardsHome(kit);
   AddPhoneApps(kit);
+  AddHomeTutorial(kit);
+  AddHomeQueue(kit);
 }
 
 void BuildCity(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_city"});
-  TravelButton(kit, "GoHome", "Домой");
+  ui::MarkBack(TravelButton(kit, "GoHome", "Домой"));
   TravelButton(kit, "GoStreet", "На улицу");
   AddDayJob(kit);
   AddFoodAndMoney(kit);
@@ -35,7 +36,7 @@ void BuildCity(Scene& scene) {
 
 void BuildStreet(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_street"});
-  TravelButton(kit, "GoHome", "Домой");
+  ui::MarkBack(TravelButton(kit, "GoHome", "Домой"));
   TravelButton(kit, "GoPod", "В метро");
   AddStreet(kit);
   AddStoryStreet(kit);

@@ -7,7 +7,17 @@
 using namespace ui;
 
 namespace {
-const char* const kHomeTracks[] = {"music_home", "music_home_evening", "music_home_guitar"};
+struct Track {
+  const char* clip;
+  const char* title;
+};
+const Track kHomeTracks[] = {{"music_home", "Утро дома"},
+                             {"music_home_evening", "Тихий вечер"},
+                             {"music_home_guitar", "Гитара у окна"}};
+
+Text* LabelOf(Button* button) {
+  return button->gameObject().transform.Find("Text")->gameObject().GetComponent<Text>();
+}
 
 // The ceiling light the delivery box dims, and the floor lamp switched on and off whole.
 void RoomLights(SceneKit& kit, Light_script*& dimmer, OnOffLight*& lampSwitch) {
@@ -26,12 +36,15 @@ void RoomLights(SceneKit& kit, Light_script*& dimmer, OnOffLight*& lampSwitch) {
   lampLight->AddComponent<Light>()->intensity = 1.5f;
   lampSwitch = scene.CreateObject("TorsherSwitch")->AddComponent<OnOffLight>();
   lampSwitch->Li = lampLight;
+  // The lamp itself is a switch too.
+  OnOffLight* onLamp = lampSwitch;
+  lamp->AddComponent<TapAction>()->onTap.AddPersistentListener([onLamp] { onLamp->OnOf_liht(); });
 }
 
 FXManeger* SoundAndMusic(SceneKit& kit) {
   auto* fx = kit.scene.CreateObject("FXManeger", kit.world)->AddComponent<FXManeger>();
   fx->MusicSourse = kit.music;
-  for (const char* track : kHomeTracks) fx->audios.push_back(MakeClip(track, 60));
+  for (const Track& track : kHomeTracks) fx->audios.push_back(MakeClip(track.clip, 60));
   fx->NofMusic = 0;  // the frame's home track is the first clip
   fx->PhhhSourse = fx->gameObject().AddComponent<AudioSource>();
   fx->pshh = MakeClip("pshh", 0.4f);
@@ -54,9 +67,9 @@ HidePanel* SettingsPanel(SceneKit& kit) {
   auto* selector = list->gameObject().AddComponent<quality>();
   selector->dropdown = list;
   list->onValueChanged.AddPersistentListener([selector](int) { selector->checkdropdown(); });
-  MakeButton(
+  MarkBack(MakeButton(
       scene, panel, "Hide_Panel", {130, 250, 240, 64}, "Закрыть", [switcher] { switcher->Hide_Panel(); },
-      palette::kButtonAlt);
+      palette::kButtonAlt));
   panel->SetActive(false);
   return switcher;
 }
@@ -72,11 +85,22 @@ void AddHomeSettings(SceneKit& kit) {
 
   // The room's controls down the right side; the tutorial and the drone's fly-in hide them as a group.
   GameObject* controls = Box(scene, kit.canvas, "RoomControls", {1070, 90, 200, 360});
-  MakeButton(scene, controls, "OnOffLight", {0, 0, 200, 60}, "Свет", [dimmer] { dimmer->OnOffLight(); });
-  MakeButton(scene, controls, "OnOf_liht", {0, 70, 200, 60}, "Торшер",
-             [lampSwitch] { lampSwitch->OnOf_liht(); });
-  MakeButton(scene, controls, "ChangeMusic", {0, 140, 200, 60}, "Сменить музыку",
-             [fx] { fx->ChangeMusic(); });
+  // Each switch says where it stands.
+  Button* light =
+      MakeButton(scene, controls, "OnOffLight", {0, 0, 200, 60}, "Свет", [dimmer] { dimmer->OnOffLight(); });
+  SwitchCaption(LabelOf(light), "Свет", [dimmer] { return dimmer->isOn(); });
+  Button* lamp = MakeButton(scene, controls, "OnOf_liht", {0, 70, 200, 60}, "Торшер",
+                            [lampSwitch] { lampSwitch->OnOf_liht(); });
+  GameObject* lampLight = lampSwitch->Li;
+  SwitchCaption(LabelOf(lamp), "Торшер", [lampLight] { return lampLight->activeSelf(); });
+  // The track changes after a second's fade; the player hears at once which one comes.
+  HeroLine* hero = kit.hero;
+  MakeButton(scene, controls, "ChangeMusic", {0, 140, 200, 60}, "Сменить музыку", [fx, hero] {
+    fx->ChangeMusic();
+    const int count = static_cast<int>(std::size(kHomeTracks));
+    const int next = fx->NofMusic + 1 >= count ? 0 : fx->NofMusic + 1;
+    if (hero) hero->Say(std::string("♪ Дальше: «") + kHomeTracks[next].title + "»");
+  });
   Button* sound =
       MakeButton(scene, controls, "onoff_audio", {0, 210, 200, 60}, "", [fx] { fx->onoff_audio(); });
   sound->gameObject().transform.Find("Text")->gameObject().SetActive(false);

@@ -65,6 +65,6 @@ PrizWeel* AddPrizeWheel(SceneKit& kit, GameObject* view, std::function<void()> e
   // The rewarded advert spins the wheel; its controller wires this button.
   MakeButton(scene, view, "ShowRewardedAdZeLv", {620, 380, 400, 68}, "Крутить за рекламу", nullptr,
              palette::kButtonAlt);
-  wheel->Exit = MakeButton(scene, view, "OnOne", {1040, 380, 200, 68}, "Назад", std::move(exit));
+  wheel->Exit = MarkBack(MakeButton(scene, view, "OnOne", {1040, 380, 200, 68}, "Назад", std::move(exit)));
   return wheel;
 }

@@ -34,11 +34,25 @@ void BuildFoodStand(SceneKit& kit, GameObject* group) {
     const std::string n = std::to_string(i);
     Toggle* mark = MakeToggle(scene, view, "Mark(" + n + ")", {20, y, 40, 52}, "", false);
     mark->interactable = false;  // a mark shows the dish being cooked; the player does not set it
-    Label(scene, view, "Dish(" + n + ")", {70, y, 380, 52}, kMenu[i].name, 24, TextAnchor::MiddleLeft);
+    Label(scene, view, "Dish(" + n + ")", {70, y, 380, 30}, kMenu[i].name, 24, TextAnchor::MiddleLeft);
+    // What the dish gives and how long it takes, before it is ordered.
+    Label(scene, view, "Gives(" + n + ")", {70, y + 30, 380, 22},
+          "еда +" + std::to_string(kMenu[i].cost / 3) + " · готовится " + std::to_string(kMenu[i].cost / 10) +
+              " с",
+          17, TextAnchor::MiddleLeft, {0.35f, 0.35f, 0.42f, 1});
     Icon(scene, view, "MoneyIcon(" + n + ")", {460, y + 10, 32, 32}, "money");
     Label(scene, view, "Cost(" + n + ")", {498, y, 90, 52}, std::to_string(kMenu[i].cost), 24,
           TextAnchor::MiddleLeft);
-    MakeButton(scene, view, "Buy(" + n + ")", {600, y, 180, 52}, "Заказать", [stand, i] { stand->Buy(i); });
+    HeroLine* hero = kit.hero;
+    MakeButton(scene, view, "Buy(" + n + ")", {600, y, 180, 52}, "Заказать", [stand, i, hero] {
+      const bool waiting = stand->isCooking != -1;
+      stand->Buy(i);
+      // A refused order says why, besides its sound.
+      if (stand->isCooking == -1 && hero)
+        hero->Say("Не хватает денег на это блюдо.");
+      else if (waiting && hero)
+        hero->Say("Сначала доем то, что уже заказал.");
+    });
     stand->produkts.push_back({kMenu[i].cost, mark});
     y += 62;
   }
@@ -66,18 +80,18 @@ void BuildFoodStand(SceneKit& kit, GameObject* group) {
   go->button = open;
   go->buttons = group;
   open->GetComponent<Button>()->onClick.AddPersistentListener([go] { go->GoShava(true); });
-  MakeButton(scene, view, "GoShava(false)", {630, y + 100, 150, 56}, "Закрыть", [go, stand] {
+  MarkBack(MakeButton(scene, view, "GoShava(false)", {630, y + 100, 150, 56}, "Закрыть", [go, stand] {
     go->GoShava(false);
     stand->Close();
-  });
+  }));
   view->SetActive(false);
 }
 
 // The cash machine's panel: the wallet, the rate of the moment and the exchange button.
 void BuildCashMachine(SceneKit& kit, GameObject* group) {
   Scene& scene = kit.scene;
-  GameObject* machine =
-      WorldBox(scene, kit.world, "ATMmachine", {3.6f, 0.5f, 1.5f}, {1, 2, 0.8f}, {0.3f, 0.5f, 0.7f, 1}, "Банкомат");
+  GameObject* machine = WorldBox(scene, kit.world, "ATMmachine", {3.6f, 0.5f, 1.5f}, {1, 2, 0.8f},
+                                 {0.3f, 0.5f, 0.7f, 1}, "Банкомат");
   auto* atm = machine->AddComponent<ATMmachine>();
   atm->param = kit.param;
   atm->source = machine->AddComponent<AudioSource>();
@@ -92,7 +106,12 @@ void BuildCashMachine(SceneKit& kit, GameObject* group) {
   atm->yourdiamonds = Label(scene, panel, "yourdiamonds", {60, 100, 180, 44}, "", 24, TextAnchor::MiddleLeft);
   Label(scene, panel, "RateCaption", {10, 150, 240, 32}, "Курс за 1 алмаз:", 20);
   atm->exchange = Label(scene, panel, "exchange", {10, 182, 240, 40}, "", 28);
-  MakeButton(scene, panel, "Buy", {20, 230, 220, 56}, "Обменять алмаз", [atm] { atm->Buy(); });
+  HeroLine* hero = kit.hero;
+  MakeButton(scene, panel, "Buy", {20, 230, 220, 56}, "Обменять алмаз", [atm, hero] {
+    const int diamonds = atm->param ? atm->param->diamonds : 0;
+    atm->Buy();
+    if (atm->param && atm->param->diamonds == diamonds && hero) hero->Say("У меня нет ни одного алмаза.");
+  });
 }
 }  // namespace
 

@@ -1,15 +1,40 @@
+#include <cstdio>
+
 #include "content/content.h"
 #include "game/shops/shop_fish.h"
 #include "platform/render.h"
 
 using namespace ui;
 
+namespace {
+std::string Seconds(float s) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2g", static_cast<double>(s));
+  std::string out = text;
+  for (char& c : out)
+    if (c == '.') c = ',';
+  return out;
+}
+
+class FishRate : public Behaviour {
+ public:
+  Shop_fish* shop = nullptr;
+  Text* label = nullptr;
+  void LateUpdate() override {
+    if (!shop || !label) return;
+    const int n = shop->count_of_fish;
+    std::string next = n < shop->max_lvl_fish ? " Со следующей рыбкой — каждые " +
+                                                    Seconds(5.0f / static_cast<float>(n + 1)) + " с."
+                                              : " Больше рыбок не поместится.";
+    label->text = n > 0 ? "Настроение +1 каждые " + Seconds(5.0f / static_cast<float>(n)) + " с." + next
+                        : "Пока рыбок нет, настроение само не растёт." + next;
+  }
+};
+}  // namespace
+
 void AddAquarium(SceneKit& kit) {
   Scene& scene = kit.scene;
-  // Home is where the mood can rise: the visit starts below the maximum, and the fish lift it.
-  if (kit.param) kit.param->smile = 50;
-
-  GameObject* aquarium = WorldBox(scene, kit.world, "Aquarium", {-1, 1.2f, 3.5f}, {1.6f, 1, 0.7f},
+  GameObject* aquarium = WorldBox(scene, kit.world, "Aquarium", {-2.6f, 0.8f, 3.5f}, {1.6f, 1, 0.7f},
                                   {0.6f, 0.85f, 1, 0.8f}, "Аквариум");
   auto* shop = aquarium->AddComponent<Shop_fish>();
   shop->main = kit.param;
@@ -30,15 +55,29 @@ void AddAquarium(SceneKit& kit) {
   Label(scene, panel, "DiamondsCaption", {30, 170, 300, 44}, "Твои алмазы:", 24, TextAnchor::MiddleLeft);
   shop->text_diamonds =
       Label(scene, panel, "text_diamonds", {340, 170, 130, 44}, "0", 26, TextAnchor::MiddleLeft);
-  Label(scene, panel, "Hint", {30, 214, 440, 50}, "Чем больше рыбок, тем быстрее растёт настроение.", 18);
-  MakeButton(scene, panel, "add_fish", {30, 270, 210, 56}, "Купить рыбку", [shop] { shop->add_fish(); });
+  // What the fish do for the mood now, and what the next one would add.
+  // On the tank, which is always there, so the line is ready the moment the panel opens.
+  auto* rate = aquarium->AddComponent<FishRate>();
+  rate->shop = shop;
+  rate->label = Label(scene, panel, "Hint", {30, 214, 440, 50}, "", 18);
+  HeroLine* hero = kit.hero;
+  MakeButton(scene, panel, "add_fish", {30, 270, 210, 56}, "Купить рыбку", [shop, hero] {
+    const int before = shop->count_of_fish;
+    shop->add_fish();
+    if (shop->count_of_fish != before || !hero) return;
+    // A refusal says why, besides its sound.
+    if (before >= shop->max_lvl_fish)
+      hero->Say("Аквариум полон: больше " + std::to_string(shop->max_lvl_fish) + " рыбок не поместится.");
+    else
+      hero->Say("Не хватает алмазов: рыбка стоит " + std::to_string(shop->cost) + ".");
+  });
   MakeButton(
       scene, panel, "nullfish", {260, 270, 210, 56}, "Выпустить всех", [shop] { shop->nullfish(); },
       palette::kDanger);
-  MakeButton(scene, panel, "DeactivePanel", {150, 336, 200, 52}, "Закрыть",
-             [shop] { shop->DeactivePanel(); });
+  MarkBack(MakeButton(scene, panel, "DeactivePanel", {150, 336, 200, 52}, "Закрыть",
+                      [shop] { shop->DeactivePanel(); }));
   panel->SetActive(false);
 
-  // Below the window's button and the drone's hint, in the room's left column.
-  MakeButton(scene, kit.canvas, "node_fish", {10, 210, 200, 60}, "Аквариум", [shop] { shop->node_fish(); });
+  // The tank itself opens its shop.
+  aquarium->AddComponent<TapAction>()->onTap.AddPersistentListener([shop] { shop->node_fish(); });
 }

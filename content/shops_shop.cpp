@@ -12,7 +12,9 @@ struct BigPurchase {
   const char* operation;
   const char* name;
   const char* price;
+  const char* gives;  // what it adds, shown before the purchase
   void (Shop2::*buy)();
+  Shop2::BuyButton Shop2::*button;
   Color colour;
 };
 
@@ -33,21 +35,50 @@ Shop2* BuildPurchases(SceneKit& kit, GameObject* view, Text* story) {
       Label(scene, view, "moneyDisplay", {1046, 10, 180, 50}, "0", 28, TextAnchor::MiddleLeft);
 
   const BigPurchase items[] = {
-      {"Buy_TV", "Телевизор", "2.000", &Shop2::Buy_TV, {0.3f, 0.3f, 0.35f, 1}},
-      {"Buy_Tetefon", "Телефон", "1.000", &Shop2::Buy_Tetefon, {0.2f, 0.5f, 0.8f, 1}},
-      {"BuyLaptop", "Ноутбук", "2.500", &Shop2::BuyLaptop, {0.55f, 0.55f, 0.6f, 1}},
-      {"BuyElka", "Новогодняя ёлка", "300", &Shop2::BuyElka, {0.2f, 0.6f, 0.3f, 1}},
+      {"Buy_TV",
+       "Телевизор",
+       "2.000",
+       "Настроение +50, каналы дома",
+       &Shop2::Buy_TV,
+       &Shop2::TVButton,
+       {0.3f, 0.3f, 0.35f, 1}},
+      {"Buy_Tetefon",
+       "Смартфон",
+       "1.000",
+       "Настроение +50, новый телефон",
+       &Shop2::Buy_Tetefon,
+       &Shop2::TeleButton,
+       {0.2f, 0.5f, 0.8f, 1}},
+      {"BuyLaptop",
+       "Ноутбук",
+       "2.500",
+       "Настроение +50, ноутбук на столе",
+       &Shop2::BuyLaptop,
+       &Shop2::LaptopButton,
+       {0.55f, 0.55f, 0.6f, 1}},
+      {"BuyElka",
+       "Новогодняя ёлка",
+       "300",
+       "Праздничная ёлка в комнате",
+       &Shop2::BuyElka,
+       &Shop2::ElkaButton,
+       {0.2f, 0.6f, 0.3f, 1}},
   };
   float x = 20;
   for (const BigPurchase& item : items) {
     GameObject* card = Panel(scene, view, std::string("Card_") + item.operation, {x, 80, 290, 340},
                              {0.95f, 0.95f, 0.97f, 1});
-    Panel(scene, card, "Picture", {70, 16, 150, 120}, item.colour);
-    Label(scene, card, "Name", {10, 146, 270, 44}, item.name, 26);
-    Icon(scene, card, "MoneyIcon", {80, 202, 32, 32}, "money");
-    Label(scene, card, "Price", {118, 196, 120, 44}, item.price, 26, TextAnchor::MiddleLeft);
+    Panel(scene, card, "Picture", {80, 14, 130, 96}, item.colour);
+    Label(scene, card, "Name", {10, 116, 270, 40}, item.name, 26);
+    Label(scene, card, "Gives", {10, 156, 270, 50}, item.gives, 18, TextAnchor::MiddleCenter,
+          {0.3f, 0.3f, 0.38f, 1});
+    Icon(scene, card, "MoneyIcon", {80, 214, 32, 32}, "money");
+    Label(scene, card, "Price", {118, 208, 120, 44}, item.price, 26, TextAnchor::MiddleLeft);
     auto buy = item.buy;
-    MakeButton(scene, card, item.operation, {20, 260, 250, 64}, "Купить", [shop, buy] { (shop->*buy)(); });
+    Button* button = MakeButton(scene, card, item.operation, {20, 260, 250, 64}, "Купить",
+                                [shop, buy] { (shop->*buy)(); });
+    shop->*item.button = {button,
+                          button->gameObject().transform.Find("Text")->gameObject().GetComponent<Text>()};
     x += 305;
   }
   return shop;

@@ -1,10 +1,10 @@
 #include "content/story_dialogue.h"
 
-#include "game/story/dialogue_check.h"
-
 using namespace ui;
 
 namespace {
+// Entries built with the window: the character's line and seven answers; a longer node builds more.
+constexpr int kFirstEntries = 8;
 constexpr float kListWidth = 760;
 constexpr float kEntryWidth = 720;
 
@@ -46,7 +46,12 @@ DialogueManager* AddDialogueWindow(SceneKit& kit, ShopTransfer* tabs) {
   GameObject* window = Overlay(scene, kit.overlay, "DialogueWindow");
   manager->Window = window;
   GameObject* panel = Panel(scene, window, "Panel", {240, 60, 800, 600});
-  manager->NPCtext = Label(scene, panel, "NPCtext", {20, 16, kListWidth, 130}, "", 24, TextAnchor::UpperLeft);
+  manager->NPCtext =
+      Label(scene, panel, "NPCtext", {20, 16, kListWidth - 150, 130}, "", 24, TextAnchor::UpperLeft);
+  // The way out of any conversation, whatever its answers offer.
+  MarkBack(MakeButton(
+      scene, panel, "CloseWindow", {640, 16, 140, 52}, "Закрыть", [manager] { manager->CloseWindow(); },
+      palette::kButtonAlt));
 
   GameObject* list = Box(scene, panel, "Answers", {20, 160, kListWidth, 420});
   manager->scrollRect = list->AddComponent<ScrollRect>();
@@ -59,7 +64,7 @@ DialogueManager* AddDialogueWindow(SceneKit& kit, ShopTransfer* tabs) {
   manager->scrollRect->content = contentRect;
 
   manager->entryTemplate = AnswerEntry;
-  for (int i = 0; i < kDialogueWindowEntries; ++i) {
+  for (int i = 0; i < kFirstEntries; ++i) {
     GameObject* entry = AnswerEntry(scene, content);
     entry->name = "Answer(" + std::to_string(i) + ")";
     manager->buttons.push_back(entry->GetComponent<ButtonComponent>());

@@ -5,8 +5,8 @@
 using namespace ui;
 
 namespace {
-constexpr int kRows = 4;
-constexpr float kRowHeight = 84;
+constexpr int kRows = 5;  // the mask's task first, and the four after it
+constexpr float kRowHeight = 70;
 }  // namespace
 
 std::vector<TaskClass> StoryTaskCatalogue() {
@@ -20,8 +20,12 @@ std::vector<TaskClass> StoryTaskCatalogue() {
     return t;
   };
   return {
-      task("dostavisimo", "Купить телефон", 300, false,
-           "Купи телефон в магазине. С ним можно заказывать доставку прямо домой и следить за делами."),
+      task(kMaskTask, "Найти маску", 50, false,
+           "Без маски в магазин не пускают. Она лежит дома на полке у левой стены, над кроватью: нажми на "
+           "неё."),
+      task("dostavisimo", "Купить смартфон", 300, false,
+           "Твой старый телефон еле держит заряд. Купи в магазине новый смартфон: с ним можно работать "
+           "курьером."),
       task("TV", "Включить телевизор", 100, false,
            "Включи телевизор дома и посмотри, что показывают. Иногда полезно просто отдохнуть."),
       task("notebook", "Купить ноутбук", 500, false,
@@ -53,30 +57,30 @@ StoryTasks* BuildTaskList(SceneKit& kit, GameObject* parent) {
   Label(scene, daily, "Title", {20, 10, 760, 50}, "Задания", 32);
   for (int i = 0; i < kRows; ++i) {
     const std::string n = std::to_string(i);
-    GameObject* row = Panel(scene, daily, "Task(" + n + ")", {20, 70 + i * (kRowHeight + 8), 760, kRowHeight},
+    GameObject* row = Panel(scene, daily, "Task(" + n + ")", {20, 66 + i * (kRowHeight + 8), 760, kRowHeight},
                             {0.93f, 0.95f, 1, 1});
     auto* script = row->AddComponent<OneStoryTask>();
     script->id = i;
     script->StoryTasks = tasks;
     script->Title = Label(scene, row, "Title", {16, 0, 324, kRowHeight}, "", 24, TextAnchor::MiddleLeft);
-    script->Money = &Icon(scene, row, "Money", {344, 22, 40, 40}, "money")->gameObject();
-    script->Diamond = &Icon(scene, row, "Diamond", {344, 22, 40, 40}, "diamond")->gameObject();
+    script->Money = &Icon(scene, row, "Money", {344, 15, 40, 40}, "money")->gameObject();
+    script->Diamond = &Icon(scene, row, "Diamond", {344, 15, 40, 40}, "diamond")->gameObject();
     script->TextReward =
         Label(scene, row, "TextReward", {390, 0, 80, kRowHeight}, "", 24, TextAnchor::MiddleLeft);
     // Buttons wide enough for their words at the smaller button font.
-    MakeButton(scene, row, "MoreInfo(" + n + ")", {474, 16, 140, 52}, "Подробнее",
+    MakeButton(scene, row, "MoreInfo(" + n + ")", {474, 9, 140, 52}, "Подробнее",
                [script] { script->MoreInfo(); });
     script->buttonTake = MakeButton(
-        scene, row, "GetReward(" + n + ")", {622, 16, 126, 52}, "Забрать", [script] { script->GetReward(); },
+        scene, row, "GetReward(" + n + ")", {622, 9, 126, 52}, "Забрать", [script] { script->GetReward(); },
         palette::kButtonAlt);
     tasks->TaskObject.push_back(row);
     tasks->TaskScripts.push_back(script);
   }
-  tasks->moreText = Label(scene, daily, "moreText", {20, 70 + kRows * (kRowHeight + 8), 600, 120}, "", 20,
+  tasks->moreText = Label(scene, daily, "moreText", {20, 66 + kRows * (kRowHeight + 8), 600, 100}, "", 18,
                           TextAnchor::UpperLeft);
-  MakeButton(
+  MarkBack(MakeButton(
       scene, daily, "CloseDaily", {640, 480, 140, 60}, "Закрыть", [tasks] { tasks->CloseDaily(); },
-      palette::kButtonAlt);
+      palette::kButtonAlt));
   daily->SetActive(false);
 
   // Opening reads the flags again: the television or the laptop may have marked a task since.

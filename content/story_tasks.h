@@ -6,6 +6,9 @@
 #include "content/scene_kit.h"
 #include "game/story/story_tasks.h"
 
+// The first task: taking the mask at home.
+inline constexpr const char* kMaskTask = "mask";
+
 // The game's tasks in list order, with their Russian titles, descriptions and rewards.
 std::vector<TaskClass> StoryTaskCatalogue();
 // The task list panel "daily" under `parent` with its rows, description line and close button,

@@ -5,7 +5,7 @@
 void AddShopEntrance(SceneKit& kit) {
   Scene& scene = kit.scene;
   ShopDoors doors = AddShopDoors(kit);
-  ShopDoorButton(kit, doors, "OutShop", "На улицу");
+  ui::MarkBack(ShopDoorButton(kit, doors, "OutShop", "На улицу"));
   ShopDoorButton(kit, doors, "GoJob", "На подработку");
 
   // The assistant mumbles when tapped.

@@ -3,5 +3,5 @@
 
 void AddShopJobExit(SceneKit& kit) {
   ShopDoors doors = AddShopDoors(kit);
-  ShopDoorButton(kit, doors, "GoShopBack", "В магазин");
+  ui::MarkBack(ShopDoorButton(kit, doors, "GoShopBack", "В магазин"));
 }

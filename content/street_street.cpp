@@ -78,7 +78,12 @@ void AddStreet(SceneKit& kit) {
                               {0.45f, 0.3f, 0.2f, 1}, "Войти в магазин");
   Shopping* shopping = doors.shopping;
   Animator* anim = doors.transition;
-  door->AddComponent<TapAction>()->onTap.AddPersistentListener([shopping, anim] { shopping->GoShop(anim); });
+  HeroLine* hero = kit.hero;
+  door->AddComponent<TapAction>()->onTap.AddPersistentListener([shopping, anim, hero] {
+    shopping->GoShop(anim);
+    // Turned away, the hero remembers where the mask is.
+    if (shopping->isMask != 1 && hero) hero->Say("Маска лежит дома, на полке над кроватью.");
+  });
 
   // Traffic: two lanes with their own rhythm
   AddLane(kit, 0, kLaneUp, 1, 6, 14);

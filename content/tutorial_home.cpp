@@ -1,42 +1,60 @@
 #include "content/content.h"
+#include "game/core/point.h"
 #include "game/scenes/tutorial.h"
 
 using namespace ui;
 
 namespace {
-enum class Hint { None, StatusBar, NavBar };
-
 struct LearnStep {
   const char* name;
   const char* title;
   const char* text;
-  Hint hint;            // what the step points at while it shows
+  const char* target;   // path of what the step points at, or null
+  float cardY;          // top of the card, so it never lies over what the step points at
   bool showsInterface;  // the bottom bar comes back from this step on
 };
 
-// The first day's walk through the home, one short step a panel.
+// The first day's walk through the home, one short step a panel, each pointing at the thing it names.
 const LearnStep kSteps[] = {
     {"Learn_Welcome", "Добро пожаловать!",
-     "Это твоя квартира. Тебе 18 лет, в кармане 500 монет. Давай осмотримся.", Hint::None, false},
+     "Это твоя квартира. Тебе 18 лет, в кармане %money% монет. Давай осмотримся.", nullptr, 200, false},
     {"Learn_Status", "Показатели",
      "Вверху — деньги, алмазы, еда, здоровье и настроение. Здоровье понемногу убывает: следи за ним.",
-     Hint::StatusBar, false},
+     "Canvas/StatusBar", 190, false},
     {"Learn_Sleep", "Сон",
-     "Устал — ложись спать: нажми на кровать или на кнопку «Спать» внизу. Сон возвращает здоровье и начинает "
-     "новый день.",
-     Hint::NavBar, true},
+     "Устал — нажми «Спать» внизу или на саму кровать. Сон возвращает здоровье и начинает новый день.",
+     "Canvas/NavBar/GoSleep", 150, true},
     {"Learn_Work", "Работа",
      "Деньги зарабатывают в городе: в офисе и на смене в магазине. Чем больше работаешь, тем больше опыта.",
-     Hint::None, true},
-    {"Learn_Phone", "Телефон",
-     "Кнопка «Телефон» внизу открывает доставку, коллекцию карт, задания и настройки.", Hint::None, true},
-    {"Learn_Travel", "Поездки", "Кнопки внизу ведут в город и на улицу. С улицы можно зайти в магазин.",
-     Hint::NavBar, true},
-    {"Learn_Done", "Готово!", "Теперь ты знаешь главное. Удачи в новой жизни!", Hint::None, true},
+     "Canvas/NavBar/GoCity", 150, true},
+    {"Learn_Phone", "Телефон", "Кнопка «Телефон» открывает доставку, коллекцию карт, задания и настройки.",
+     "Canvas/NavBar/GetTele", 150, true},
+    {"Learn_Mask", "Маска",
+     "В магазин на улице пускают только в маске. Она лежит здесь, на полке: нажми на неё, когда закончим.",
+     "World/TakeMask", 366, true},
+    {"Learn_Travel", "Поездки", "«На улицу» — к магазину, «В город» — на работу и к ларьку с едой.",
+     "Canvas/NavBar/GoStreet", 150, true},
+    {"Learn_Done", "Готово!", "Теперь ты знаешь главное. Удачи в новой жизни!", nullptr, 200, true},
 };
 constexpr int kStepCount = static_cast<int>(std::size(kSteps));
-// The status bar along the top stays readable above each step's dim: one step points at it.
-constexpr float kStatusBarHeight = 70;
+constexpr float kCardHeight = 280;
+constexpr float kButtonsY = 200;
+
+// A line that names the player's money as the status bar shows it, whatever the morning has paid.
+class WalletLine : public Behaviour {
+ public:
+  Text* label = nullptr;
+  Parametrs* param = nullptr;
+  std::string text;  // with "%money%" where the amount goes
+
+  void LateUpdate() override {
+    if (!label || !param) return;
+    std::string line = text;
+    if (size_t at = line.find("%money%"); at != std::string::npos)
+      line.replace(at, 7, Point::SetPoints(std::to_string(param->money)));
+    label->text = line;
+  }
+};
 }  // namespace
 
 void AddHomeTutorial(SceneKit& kit) {
@@ -45,62 +63,56 @@ void AddHomeTutorial(SceneKit& kit) {
   tutorial->MainCanvas = kit.navBar;
   tutorial->OB = scene.FindObjectOfType<OnOff_Buttons>(true);
 
-  // Above the home's panels, below the travel fade; the hints draw over the panels.
+  // Above the home's panels, below the travel fade. Each step is a clear pane over the whole screen that
+  // keeps taps from the room while the room stays in view, with its card and its pointer on it.
   GameObject* canvas = CanvasRoot(scene, "LearnCanvas", 20);
   std::vector<GameObject*> panels, cards;
   for (const LearnStep& step : kSteps) {
     GameObject* panel =
-        Panel(scene, canvas, step.name,
-              {0, kStatusBarHeight, kReferenceWidth, kReferenceHeight - kStatusBarHeight}, palette::kDim);
-    GameObject* card = Panel(scene, panel, "Card", {340, 200 - kStatusBarHeight, 600, 320});
+        Panel(scene, canvas, step.name, {0, 0, kReferenceWidth, kReferenceHeight}, {0, 0, 0, 0});
+    GameObject* card = Panel(scene, panel, "Card", {340, step.cardY, 600, kCardHeight});
     cards.push_back(card);
-    Label(scene, card, "Title", {20, 16, 560, 50}, step.title, 34);
-    Label(scene, card, "Text", {30, 76, 540, 150}, step.text, 24);
+    Label(scene, card, "Title", {20, 12, 560, 50}, step.title, 34);
+    Text* text = Label(scene, card, "Text", {30, 66, 540, 124}, step.text, 24);
+    if (std::string(step.text).find("%money%") != std::string::npos) {
+      auto* line = text->gameObject().AddComponent<WalletLine>();
+      line->label = text;
+      line->param = kit.param;
+      line->text = step.text;
+    }
+    if (step.target) {
+      GameObject* target = scene.Find(step.target);
+      if (target)
+        MakePointer(scene, panel, "Pointer", target);
+      else
+        LogError(std::string("tutorial: nothing to point at named ") + step.target);
+    }
     panel->SetActive(false);  // the tutorial shows them; a second visit leaves them hidden
     panels.push_back(panel);
   }
   tutorial->panels = panels;
 
-  GameObject* hints[] = {
-      nullptr,
-      &Label(scene, canvas, "Hint_StatusBar", {340, 78, 600, 40}, "▲ Твои показатели ▲", 28,
-             TextAnchor::MiddleCenter, palette::kTextLight)
-           ->gameObject(),
-      &Label(scene, canvas, "Hint_NavBar", {340, 600, 600, 40}, "▼ Кнопки внизу: сон и поездки ▼", 28,
-             TextAnchor::MiddleCenter, palette::kTextLight)
-           ->gameObject(),
-  };
-  for (GameObject* hint : hints) Show(hint, false);
-  auto hintOf = [&hints](int step) { return hints[static_cast<int>(kSteps[step].hint)]; };
-
   OnOff_Buttons* group = tutorial->OB;
   for (int i = 0; i < kStepCount; ++i) {
     GameObject* card = cards[i];
-    GameObject* shown = hintOf(i);
     if (i + 1 < kStepCount) {
-      GameObject* next = hintOf(i + 1);
       bool showsInterface = kSteps[i + 1].showsInterface;
-      MakeButton(scene, card, "GoNextPanel", {330, 244, 240, 60}, "Далее",
-                 [tutorial, group, shown, next, showsInterface] {
-                   tutorial->DectiveObject(shown);
-                   tutorial->GoNextPanel();
-                   if (showsInterface) tutorial->OnCanvas();
-                   if (!next) return;
-                   tutorial->ActiveObject(next);
-                   // The hint points at the bars on the canvas: keep it in while the room's buttons hide.
-                   if (group && group->cc) group->cc->OnCanvas();
-                 });
-      const std::string skip = "GoToNum(" + std::to_string(kStepCount - 1) + ")";
+      MakeButton(scene, card, "GoNextPanel", {330, kButtonsY, 240, 60}, "Далее", [tutorial, showsInterface] {
+        tutorial->GoNextPanel();
+        if (showsInterface) tutorial->OnCanvas();
+      });
+      // Skipping is one tap: the tutorial ends there and the room is the player's.
       MakeButton(
-          scene, card, skip, {30, 244, 240, 60}, "Пропустить",
-          [tutorial, shown] {
-            tutorial->DectiveObject(shown);
+          scene, card, "Skip", {30, kButtonsY, 240, 60}, "Пропустить",
+          [tutorial, group] {
+            tutorial->OffAll();
+            tutorial->EndLearn();
             tutorial->OnCanvas();
-            tutorial->GoToNum(kStepCount - 1);
+            if (group) group->OnBut();
           },
           palette::kButtonAlt);
     } else {
-      MakeButton(scene, card, "EndLearn", {180, 244, 240, 60}, "Начать!", [tutorial, group] {
+      MakeButton(scene, card, "EndLearn", {180, kButtonsY, 240, 60}, "Начать!", [tutorial, group] {
         tutorial->OffAll();
         tutorial->EndLearn();
         tutorial->OnCanvas();

@@ -2,6 +2,27 @@
 
 namespace ui {
 
+namespace {
+class SwitchLabel : public Behaviour {
+ public:
+  Text* label = nullptr;
+  std::string name;
+  std::function<bool()> isOn;
+  void LateUpdate() override {
+    if (label && isOn) label->text = name + (isOn() ? ": вкл" : ": выкл");
+  }
+};
+}  // namespace
+
+void SwitchCaption(Text* label, const std::string& name, std::function<bool()> isOn) {
+  if (!label) return;
+  auto* caption = label->gameObject().AddComponent<SwitchLabel>();
+  caption->label = label;
+  caption->name = name;
+  caption->isOn = std::move(isOn);
+  caption->LateUpdate();
+}
+
 GameObject* CanvasRoot(Scene& scene, const std::string& name, int sortingOrder) {
   GameObject* root = scene.CreateObject(name);
   root->AddComponent<::Canvas>()->sortingOrder = sortingOrder;
@@ -40,8 +61,8 @@ GameObject* Overlay(Scene& scene, GameObject* parent, const std::string& name, C
   return obj;
 }
 
-Text* Label(Scene& scene, GameObject* parent, const std::string& name, Rect rect, const std::string& text, int fontSize,
-            TextAnchor align, Color color) {
+Text* Label(Scene& scene, GameObject* parent, const std::string& name, Rect rect, const std::string& text,
+            int fontSize, TextAnchor align, Color color) {
   GameObject* obj = Box(scene, parent, name, rect);
   auto* label = obj->AddComponent<Text>();
   label->text = text;
@@ -51,14 +72,19 @@ Text* Label(Scene& scene, GameObject* parent, const std::string& name, Rect rect
   return label;
 }
 
-Button* MakeButton(Scene& scene, GameObject* parent, const std::string& name, Rect rect, const std::string& label,
-                   std::function<void()> onClick, Color color) {
+Button* MakeButton(Scene& scene, GameObject* parent, const std::string& name, Rect rect,
+                   const std::string& label, std::function<void()> onClick, Color color) {
   GameObject* obj = Panel(scene, parent, name, rect, color);
   auto* button = obj->AddComponent<Button>();
   if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
   int size = rect.height >= 56 ? 24 : 20;
   Label(scene, obj, "Text", {6, 0, rect.width - 12, rect.height}, label, size, TextAnchor::MiddleCenter,
         palette::kTextLight);
+  return button;
+}
+
+Button* MarkBack(Button* button) {
+  button->gameObject().AddComponent<BackButton>();
   return button;
 }
 
@@ -83,8 +109,8 @@ Image* Icon(Scene& scene, GameObject* parent, const std::string& name, Rect rect
   return image;
 }
 
-Toggle* MakeToggle(Scene& scene, GameObject* parent, const std::string& name, Rect rect, const std::string& label,
-                   bool isOn) {
+Toggle* MakeToggle(Scene& scene, GameObject* parent, const std::string& name, Rect rect,
+                   const std::string& label, bool isOn) {
   GameObject* obj = Panel(scene, parent, name, rect, palette::kButton);
   auto* toggle = obj->AddComponent<Toggle>();
   toggle->isOn = isOn;
@@ -99,6 +125,40 @@ Dropdown* MakeDropdown(Scene& scene, GameObject* parent, const std::string& name
   auto* drop = obj->AddComponent<Dropdown>();
   drop->options = std::move(options);
   return drop;
+}
+
+Pointer* MakePointer(Scene& scene, GameObject* parent, const std::string& name, GameObject* target) {
+  GameObject* root = Box(scene, parent, name, {0, 0, 0, 0});
+  auto* pointer = root->AddComponent<Pointer>();
+  pointer->target = target;
+  GameObject* ring = Box(scene, root, "Ring", {0, 0, 100, 100});
+  pointer->ring = ring->GetComponent<RectTransform>();
+  constexpr float kThick = 5;
+  // The four edges of the ring, each stretched along its side.
+  const struct {
+    const char* name;
+    Vector2 min, max, size;
+  } edges[] = {{"Top", {0, 1}, {1, 1}, {0, kThick}},
+               {"Bottom", {0, 0}, {1, 0}, {0, kThick}},
+               {"Left", {0, 0}, {0, 1}, {kThick, 0}},
+               {"Right", {1, 0}, {1, 1}, {kThick, 0}}};
+  for (const auto& edge : edges) {
+    GameObject* bar = scene.CreateObject(edge.name, ring);
+    auto* rt = bar->AddComponent<RectTransform>();
+    rt->anchorMin = edge.min;
+    rt->anchorMax = edge.max;
+    rt->pivot = {edge.min.x == edge.max.x ? edge.min.x : 0.5f, edge.min.y == edge.max.y ? edge.min.y : 0.5f};
+    rt->sizeDelta = edge.size;
+    auto* image = bar->AddComponent<Image>();
+    image->color = palette::kHighlight;
+    image->raycastTarget = false;
+  }
+  pointer->arrow =
+      Label(scene, root, "Arrow", {0, 0, 60, 48}, "▼", 40, TextAnchor::MiddleCenter, palette::kHighlight);
+  // Nothing shows until the pointer has found its target.
+  ring->SetActive(false);
+  pointer->arrow->gameObject().SetActive(false);
+  return pointer;
 }
 
 Animator* TransitionScreen(Scene& scene, GameObject* canvas, const std::vector<std::string>& states,

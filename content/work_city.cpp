@@ -28,8 +28,15 @@ void AddDayJob(SceneKit& kit) {
   job->nine = "Помог новенькому разобраться с программой. Приятно чувствовать себя опытным.";
   job->ten = "Сегодня был тихий день. Даже успел придумать, на что потрачу зарплату.";
 
-  GameObject* storyPanel = Panel(scene, kit.canvas, "OfficeStory", {290, 90, 700, 110}, {1, 1, 1, 0.85f});
-  job->storyDisplay = Label(scene, storyPanel, "storyDisplay", {16, 8, 668, 94},
+  GameObject* storyPanel = Panel(scene, kit.canvas, "OfficeStory", {290, 90, 700, 150}, {1, 1, 1, 0.85f});
+  job->storyDisplay = Label(scene, storyPanel, "storyDisplay", {16, 6, 668, 86},
                             "Офис рядом. Один рабочий день — и в кармане зарплата.", 22);
+  // What a day at work pays and costs, before the tap: the ranges' upper bounds are never drawn.
+  auto span = [](int low, int upTo) { return std::to_string(low) + "–" + std::to_string(upTo - 1); };
+  Label(scene, storyPanel, "Terms", {16, 94, 668, 50},
+        "«Работать» — это один день: +" + span(job->minr_money, job->maxr_money) + " монет, еда −" +
+            span(job->minr_eat, job->maxr_eat) + ", здоровье −" + span(job->minr_life, job->maxr_life) +
+            ", настроение −" + span(job->minr_smile, job->maxr_smile) + ".",
+        18, TextAnchor::MiddleCenter, {0.3f, 0.3f, 0.38f, 1});
   MakeButton(scene, kit.navBar, "Onejob", kit.NextNavSlot(), "Работать", [job] { job->Onejob(); });
 }

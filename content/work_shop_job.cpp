@@ -48,8 +48,14 @@ void AddShopShift(SceneKit& kit) {
   GameObject* start = Panel(scene, kit.overlay, "panelStart", {390, 170, 500, 320});
   shift->panelStart = start;
   Label(scene, start, "Title", {20, 16, 460, 50}, "Смена в магазине", 32);
-  Label(scene, start, "Text", {20, 76, 460, 130},
+  Label(scene, start, "Text", {20, 70, 460, 70},
         "Разложи товар по порядку — собери пятнашки. Чем меньше ходов, тем больше заплатят.", 22);
+  // The shift's price and pay, before it starts.
+  Label(scene, start, "Terms", {20, 144, 460, 76},
+        "Смена стоит: еда −" + std::to_string(ShopJob::kEatCost) + ", здоровье −" +
+            std::to_string(ShopJob::kLifeCost) + ".\nПлата: " + std::to_string(shift->basis) + " + (" +
+            std::to_string(ShopJob::kMoveAllowance) + " − ходы) монет и столько же опыта.",
+        19, TextAnchor::MiddleCenter, {0.3f, 0.3f, 0.38f, 1});
   MakeButton(scene, start, "SetGame", {110, 226, 280, 68}, "Начать смену", [shift] { shift->SetGame(); });
   start->SetActive(false);
 
@@ -61,9 +67,18 @@ void AddShopShift(SceneKit& kit) {
   MakeButton(scene, pause, "SetGame", {20, 180, 220, 60}, "Продолжить", [shift] { shift->SetGame(); });
   MakeButton(scene, pause, "StartNewGame", {20, 250, 220, 60}, "Новая игра",
              [puzzle] { puzzle->StartNewGame(); });
+  // Leaving the whole game is asked first; the board is in the store whatever the answer.
+  GameObject* question = Overlay(scene, kit.overlay, "panelExit");
+  GameObject* ask = Panel(scene, question, "Question", {440, 230, 400, 220});
+  Label(scene, ask, "Text", {20, 20, 360, 80}, "Выйти из игры?", 32);
   MakeButton(
-      scene, pause, "ExitGame", {20, 330, 220, 60}, "Выйти из игры", [puzzle] { puzzle->ExitGame(); },
-      palette::kDanger);
+      scene, ask, "ExitGame", {30, 130, 160, 64}, "Да", [puzzle] { puzzle->ExitGame(); }, palette::kDanger);
+  MarkBack(MakeButton(scene, ask, "StayInGame", {210, 130, 160, 64}, "Нет",
+                      [question] { question->SetActive(false); }));
+  question->SetActive(false);
+  MakeButton(
+      scene, pause, "AskExitGame", {20, 330, 220, 60}, "Выйти из игры",
+      [question] { question->SetActive(true); }, palette::kDanger);
   pause->SetActive(false);
 
   // The pay
@@ -72,7 +87,8 @@ void AddShopShift(SceneKit& kit) {
   Label(scene, end, "Title", {20, 16, 360, 50}, "Смена окончена!", 32);
   Label(scene, end, "Earned", {20, 76, 360, 40}, "Заработано:", 24);
   shift->textmoney = Label(scene, end, "textmoney", {20, 116, 360, 50}, "", 30);
-  MakeButton(scene, end, "ClosePanel", {100, 190, 200, 64}, "Хорошо", [end] { end->SetActive(false); });
+  MarkBack(
+      MakeButton(scene, end, "ClosePanel", {100, 190, 200, 64}, "Хорошо", [end] { end->SetActive(false); }));
   end->SetActive(false);
 
   // The refusal
@@ -87,7 +103,7 @@ void AddShopShift(SceneKit& kit) {
       &Label(scene, goAway, "LowLife", {20, 146, 460, 50}, "Мне нехорошо. Надо отдохнуть и подлечиться.", 22,
              TextAnchor::MiddleCenter, palette::kDanger)
            ->gameObject();
-  MakeButton(scene, goAway, "ClosePanel", {150, 220, 200, 60}, "Понятно",
-             [goAway] { goAway->SetActive(false); });
+  MarkBack(MakeButton(scene, goAway, "ClosePanel", {150, 220, 200, 60}, "Понятно",
+                      [goAway] { goAway->SetActive(false); }));
   goAway->SetActive(false);
 }

@@ -12,9 +12,12 @@ Log* installed = nullptr;
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -62,9 +65,19 @@ bool Log::Contains(std::string_view fragment) const {
   return false;
 }
 
-Log& Log::Current() { return installed ? *installed : FallbackLog(); }
-void Log::Install(Log* log) { installed = log; }
+Log& Log::Current() {
+  return installed ? *installed : FallbackLog();
+}
+void Log::Install(Log* log) {
+  installed = log;
+}
 
-void LogInfo(std::string_view message) { Log::Current().Write(LogLevel::Info, message); }
-void LogWarning(std::string_view message) { Log::Current().Write(LogLevel::Warning, message); }
-void LogError(std::string_view message) { Log::Current().Write(LogLevel::Error, message); }
+void LogInfo(std::string_view message) {
+  Log::Current().Write(LogLevel::Info, message);
+}
+void LogWarning(std::string_view message) {
+  Log::Current().Write(LogLevel::Warning, message);
+}
+void LogError(std::string_view message) {
+  Log::Current().Write(LogLevel::Error, message);
+}

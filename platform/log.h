@@ -1,10 +1,10 @@
 #pragma once
 // The diagnostic log: lines for the developer, never shown to the player.
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <deque>
 #include <fstream>
+#include <string>
+#include <string_view>
 
 enum class LogLevel { Info, Warning, Error };
 
@@ -41,17 +41,17 @@ void LogWarning(std::string_view message);
 void LogError(std::string_view message);
 
 // Misuse guard: log what went wrong and leave the operation; never crash the game.
-#define GUARD(cond, msg)                            \
-  do {                                              \
-    if (!(cond)) {                                  \
+#define GUARD(cond, msg)                              \
+  do {                                                \
+    if (!(cond)) {                                    \
       LogError(std::string(__func__) + ": " + (msg)); \
-      return;                                       \
-    }                                               \
+      return;                                         \
+    }                                                 \
   } while (0)
-#define GUARD_RET(cond, ret, msg)                   \
-  do {                                              \
-    if (!(cond)) {                                  \
+#define GUARD_RET(cond, ret, msg)                     \
+  do {                                                \
+    if (!(cond)) {                                    \
       LogError(std::string(__func__) + ": " + (msg)); \
-      return ret;                                   \
-    }                                               \
+      return ret;                                     \
+    }                                                 \
   } while (0)

@@ -1,6 +1,7 @@
 #include "platform/math.h"
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 
 Vector3 RotateEuler(Vector3 p, Vector3 e) {
@@ -17,5 +18,14 @@ Vector3 RotateEuler(Vector3 p, Vector3 e) {
   return p;
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp(t, 0.0f, 1.0f); }
-float Clamp(float value, float lo, float hi) { return std::min(std::max(value, lo), hi); }
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp(t, 0.0f, 1.0f);
+}
+float Clamp(float value, float lo, float hi) {
+  return std::min(std::max(value, lo), hi);
+}
+
+int AddSaturated(int64_t a, int64_t b) {
+  constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(a + b, lo, hi));
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Small value types shared by objects, UI and physics.
 #include <cmath>
+#include <cstdint>
 
 struct Vector2 {
   float x = 0, y = 0;
@@ -35,3 +36,7 @@ struct Rect {
 
 float Lerp(float a, float b, float t);
 float Clamp(float value, float lo, float hi);
+// a + b held within the 32-bit bounds: a stored or earned amount stops at the bound instead of
+// wrapping round to the other sign. The arguments are 32-bit values, or the difference of two, so a
+// price can be passed negated and a move count subtracted without overflowing on the way in.
+int AddSaturated(int64_t a, int64_t b);

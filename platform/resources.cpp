@@ -35,9 +35,13 @@ std::string Resources::Root() {
   return found;
 }
 
-void Resources::SetRoot(std::string root) { RootOverride() = std::move(root); }
+void Resources::SetRoot(std::string root) {
+  RootOverride() = std::move(root);
+}
 
-std::string Resources::PathOf(const std::string& relativePath) { return Root() + "/" + relativePath; }
+std::string Resources::PathOf(const std::string& relativePath) {
+  return Root() + "/" + relativePath;
+}
 
 std::optional<std::string> Resources::LoadText(const std::string& relativePath) {
   if (relativePath.find("..") != std::string::npos || (!relativePath.empty() && relativePath[0] == '/')) {

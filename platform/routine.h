@@ -54,6 +54,8 @@ class Routine {
 
 // co_await Wait(seconds): resume on the first frame at least `seconds` of game time later.
 struct Wait {
+  // Spelled out for compilers without C++20's Wait(20) of an aggregate (the browser build's clang 14).
+  explicit Wait(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
@@ -75,6 +77,7 @@ struct NextFrame {
 // that temporary twice, which frees an owned capture (a shared_ptr) twice. Keep owned state in a
 // local of the routine and capture a pointer to it.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> pred) : predicate(std::move(pred)) {}
   std::function<bool()> predicate;
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h) { h.promise().until = std::move(predicate); }

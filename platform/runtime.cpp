@@ -147,8 +147,30 @@ void Runtime::DispatchInput() {
   tappedButtons_.clear();
   tappedObjects_.clear();
   tappedPoints_.clear();
-  for (auto& b : buttons)
-    if (b) b->Press();
+  const size_t soundsBefore = audio.played.size();
+  auto remember = [&](GameObject& obj, bool world, Vector2 point) {
+    ui.lastTap = {&obj, world, point, time.frameCount, soundsBefore};
+  };
+  // Remembered before the control acts, so what it does can answer where it was pressed.
+  auto press = [&](Selectable* s, Vector2 point) {
+    TapRecord before = ui.lastTap;
+    remember(s->gameObject(), false, point);
+    bool pressed = false;
+    if (auto* button = dynamic_cast<Button*>(s)) pressed = button->Press();
+    if (auto* toggle = dynamic_cast<Toggle*>(s)) pressed = toggle->Press();
+    if (auto* drop = dynamic_cast<Dropdown*>(s)) {
+      drop->expanded = !drop->expanded;
+      pressed = true;
+    }
+    if (!pressed) ui.lastTap = before;
+  };
+  for (auto& b : buttons) {
+    if (!b) continue;
+    auto* rt = b->gameObject().GetComponent<RectTransform>();
+    Rect r = rt ? rt->CanvasRect() : Rect{};
+    press(b.get(), {r.x + r.width / 2, r.y + r.height / 2});
+  }
+  Camera* cam = scene_ ? Camera::Main(*scene_) : nullptr;
   for (Vector2 p : points) {
     if (!scene_) break;
     // Screen points map one to one onto the reference canvas.
@@ -156,19 +178,22 @@ void Runtime::DispatchInput() {
                    p.y * kReferenceHeight / static_cast<float>(screen.height)};
     if (UiUnderPoint(*scene_, canvas)) {
       // A panel under the pointer shields the world behind it even where it holds no control.
-      if (Selectable* s = HitTestUi(*scene_, canvas)) {
-        if (auto* button = dynamic_cast<Button*>(s)) button->Press();
-        if (auto* toggle = dynamic_cast<Toggle*>(s)) toggle->Press();
-        if (auto* drop = dynamic_cast<Dropdown*>(s)) drop->expanded = !drop->expanded;
-      }
+      if (Selectable* s = HitTestUi(*scene_, canvas)) press(s, canvas);
       continue;
     }
-    if (Camera* cam = Camera::Main(*scene_))
+    if (cam)
       if (auto hit = PhysicsRaycast(*scene_, cam->ScreenPointToRay(p)))
         objects.emplace_back(&hit->collider->gameObject());
   }
   for (auto& o : objects) {
     if (!o || !o->activeInHierarchy()) continue;
+    Vector2 at;
+    if (cam) {
+      Vector2 s = cam->WorldToScreenPoint(o->transform.position());
+      at = {s.x * kReferenceWidth / static_cast<float>(screen.width),
+            s.y * kReferenceHeight / static_cast<float>(screen.height)};
+    }
+    remember(*o, true, at);
     for (const auto& c : o->components())
       if (c->ActiveAndEnabled()) c->OnMouseDown();
   }

@@ -40,7 +40,9 @@ float Text::preferredHeight() const {
   return runtime().textMeasurer().Measure(text, fontSize, width, bold).y;
 }
 
-float Text::preferredWidth() const { return runtime().textMeasurer().Measure(text, fontSize, 0, bold).x; }
+float Text::preferredWidth() const {
+  return runtime().textMeasurer().Measure(text, fontSize, 0, bold).x;
+}
 
 bool Button::Press() {
   if (!interactable || !ActiveAndEnabled()) return false;
@@ -76,7 +78,9 @@ void Slider::SetValue(float v) {
   onValueChanged.Invoke(value_);
 }
 
-void Slider::SetValueWithoutNotify(float v) { value_ = Constrain(v); }
+void Slider::SetValueWithoutNotify(float v) {
+  value_ = Constrain(v);
+}
 
 float Slider::normalizedValue() const {
   if (maxValue == minValue) return 0;
@@ -130,7 +134,8 @@ bool UiClipRect(const GameObject& obj, Rect& clip) {
       clipped = true;
     } else {
       float x0 = std::max(clip.x, r.x), y0 = std::max(clip.y, r.y);
-      float x1 = std::min(clip.x + clip.width, r.x + r.width), y1 = std::min(clip.y + clip.height, r.y + r.height);
+      float x1 = std::min(clip.x + clip.width, r.x + r.width),
+            y1 = std::min(clip.y + clip.height, r.y + r.height);
       clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
   }
@@ -163,20 +168,44 @@ namespace {
 // An animator on the object or a parent has taken it out of view (the interface switched off).
 bool LeftView(const GameObject& object) {
   for (const Transform* t = &object.transform; t; t = t->parent())
-    if (auto* animator = t->gameObject().GetComponent<Animator>(); animator && animator->enabled && animator->IsLeaving())
+    if (auto* animator = t->gameObject().GetComponent<Animator>();
+        animator && animator->enabled && animator->IsLeaving())
       return true;
   return false;
 }
+
+// Alpha of the canvas groups over the object, and whether every one of them takes taps and presses.
+struct GroupState {
+  float alpha = 1;
+  bool blocksRaycasts = true;
+  bool interactable = true;
+};
+GroupState GroupsOver(const GameObject& object) {
+  GroupState state;
+  for (const Transform* t = &object.transform; t; t = t->parent())
+    if (auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && group->enabled) {
+      state.alpha *= group->alpha;
+      state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+      state.interactable = state.interactable && group->interactable;
+    }
+  if (state.alpha <= 0) state.blocksRaycasts = false;
+  return state;
+}
 }  // namespace
 
+float GroupAlpha(const GameObject& object) {
+  return GroupsOver(object).alpha;
+}
+
 bool IsUiVisible(const GameObject& object) {
-  if (!object.activeInHierarchy() || LeftView(object)) return false;
+  if (!object.activeInHierarchy() || LeftView(object) || GroupAlpha(object) <= 0) return false;
   Rect clip;
   if (!UiClipRect(object, clip)) return true;
   auto* rt = object.GetComponent<RectTransform>();
   if (!rt) return true;
   Rect r = rt->CanvasRect();
-  return r.x < clip.x + clip.width && r.x + r.width > clip.x && r.y < clip.y + clip.height && r.y + r.height > clip.y;
+  return r.x < clip.x + clip.width && r.x + r.width > clip.x && r.y < clip.y + clip.height &&
+         r.y + r.height > clip.y;
 }
 
 GameObject* UiUnderPoint(Scene& scene, Vector2 point) {
@@ -187,9 +216,10 @@ GameObject* UiUnderPoint(Scene& scene, Vector2 point) {
     if (!rt || !rt->CanvasRect().Contains(point)) continue;
     Rect clip;
     if (UiClipRect(*obj, clip) && !clip.Contains(point)) continue;
-    if (LeftView(*obj)) continue;
+    if (LeftView(*obj) || !GroupsOver(*obj).blocksRaycasts) continue;
     auto* graphic = obj->GetComponent<Graphic>();
-    if (obj->GetComponent<Selectable>() || (graphic && graphic->raycastTarget && graphic->enabled)) return obj;
+    if (obj->GetComponent<Selectable>() || (graphic && graphic->raycastTarget && graphic->enabled))
+      return obj;
   }
   return nullptr;
 }
@@ -199,7 +229,7 @@ Selectable* HitTestUi(Scene& scene, Vector2 point) {
   // The topmost thing under the pointer takes the tap; a panel shields what lies beneath it.
   for (Transform* t = obj ? &obj->transform : nullptr; t; t = t->parent()) {
     if (auto* s = t->gameObject().GetComponent<Selectable>())
-      return s->interactable && s->ActiveAndEnabled() ? s : nullptr;
+      return s->interactable && s->ActiveAndEnabled() && GroupsOver(*obj).interactable ? s : nullptr;
   }
   return nullptr;
 }

@@ -53,7 +53,17 @@ class Image : public Graphic {
   float fillAmount = 1;  // 0..1, for bars drawn as a filled image
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 class Text : public Graphic {
  public:
@@ -81,6 +91,10 @@ class Button : public Selectable {
   // A player's tap: plays the click actions when the button can be pressed.
   bool Press();
 };
+
+// Marks a button as a way back: a panel's close, a conversation's close, a scene's way out. Escape (the
+// phone's back button) presses the topmost one a tap could reach.
+class BackButton : public Behaviour {};
 
 class Toggle : public Selectable {
  public:
@@ -120,6 +134,15 @@ class Dropdown : public Selectable {
   int value_ = 0;
 };
 
+// Fades and shields a whole piece of the interface at once: its alpha multiplies every element below it,
+// and with `blocksRaycasts` off (or nothing left to see) taps pass through it as if it were not there.
+class CanvasGroup : public Behaviour {
+ public:
+  float alpha = 1;
+  bool interactable = true;    // its controls take presses
+  bool blocksRaycasts = true;  // it takes taps at all
+};
+
 class ScrollRect : public Behaviour {
  public:
   RectTransform* content = nullptr;
@@ -136,8 +159,20 @@ inline void SetText(Text* label, const std::string& text) {
 }
 
 // The UI element last tapped, as the event system remembers it.
+// The last press the scene answered: a control it pressed or a world object it tapped, where on the
+// canvas (origin bottom left), in which frame, and how many sounds had played before it, so the
+// press can be answered where it happened even when it makes no sound of its own.
+struct TapRecord {
+  Ref<GameObject> object;
+  bool world = false;  // a world object, not a control
+  Vector2 point;
+  long long frame = -1;
+  size_t soundsBefore = 0;
+};
+
 struct EventSystemState {
   GameObject* selected = nullptr;
+  TapRecord lastTap;
 };
 
 // Topmost interactable element of the scene under a canvas point, or null.
@@ -149,5 +184,8 @@ GameObject* UiUnderPoint(Scene& scene, Vector2 canvasPoint);
 bool UiClipRect(const GameObject& object, Rect& clip);
 // Canvas order used for drawing and hit tests: every visible UI object, back to front.
 std::vector<GameObject*> UiDrawOrder(Scene& scene);
-// Whether the object and all its parents with a rectangle lie inside every clipping scroll view.
+// Whether the object shows: active, not taken out of view by an animator or faded out whole by a canvas
+// group, and inside every clipping scroll view.
 bool IsUiVisible(const GameObject& object);
+// The product of the canvas groups' alpha over the object (1 with none).
+float GroupAlpha(const GameObject& object);

@@ -58,6 +58,9 @@ class WebService {
   std::vector<std::string> opened_;
 };
 
+// The network service of this build: libcurl on the desktop, the page's fetch in the browser.
+std::unique_ptr<WebService> MakeNetworkWebService(Runtime& runtime);
+
 // No network: every download fails (tests, and before the real service is installed).
 class OfflineWebService : public WebService {
  public:

@@ -76,6 +76,10 @@ const CurlApi* Curl(std::string& why) {
 }
 }  // namespace
 
+std::unique_ptr<WebService> MakeNetworkWebService(Runtime& runtime) {
+  return std::make_unique<CurlWebService>(runtime);
+}
+
 CurlWebService::CurlWebService(Runtime& runtime) : WebService(runtime) {}
 
 CurlWebService::~CurlWebService() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the conversation reader's fuzzer for a bounded
-# time, the unit suites and driver scripts under the sanitizers, then the same suites as released.
+# time, the unit suites and driver scripts under the sanitizers, then the same suites as released, then the
+# web version in a phone's browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -30,3 +31,11 @@ if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && as_user test -x buil
   as_user build/tests_platform --gtest_filter='ReadOnlySave.*' --gtest_brief=1
 fi
 ctest --test-dir build -j"$(nproc)" --output-on-failure
+# The web version in a phone's browser: its build (libraries cached outside the repository), then the touch
+# test in headless Chromium.
+if ! bash scripts/web.sh test > build/web-test.log 2>&1; then
+  tail -60 build/web-test.log
+  echo "the web version's phone test failed (build/web-test.log)"
+  exit 1
+fi
+grep -E "^(web build|first frame|the phone test)" build/web-test.log

@@ -18,6 +18,7 @@ void Parametrs::Start() {
     money = std::max(store.GetInt("mon"), 500);
     diamonds = std::max(store.GetInt("dia"), 0);
     lvl_of_skill = daily_skill = daily_money = daily_diamonds = 0;
+    smile = max_smile;
     max_life = 100;
     max_eat = 100;
     store.SetInt("_isNull_", 1);
@@ -42,6 +43,8 @@ void Parametrs::LoadSaved() {
   daily_money = store.GetInt("daily_money");
   daily_skill = store.GetInt("daily_skill");
   daily_diamonds = store.GetInt("daily_diamonds");
+  // A save from before the mood was kept starts in good spirits.
+  smile = store.GetInt("smi", max_smile);
 }
 
 void Parametrs::Reload() {
@@ -55,7 +58,9 @@ Color Parametrs::NeedColor(int value, int maximum) {
   return TintOf(static_cast<float>(p));
 }
 
-Color Parametrs::TintOf(float p) { return {(180 - p) / 255.0f, std::min(2 * p, 130.0f) / 255.0f, 0, 1}; }
+Color Parametrs::TintOf(float p) {
+  return {(180 - p) / 255.0f, std::min(2 * p, 130.0f) / 255.0f, 0, 1};
+}
 
 void Parametrs::Note() {
   if (!isNote) return;
@@ -93,23 +98,24 @@ void Parametrs::Save() {
   store.SetInt("daily_skill", daily_skill);
   store.SetInt("daily_money", daily_money);
   store.SetInt("daily_diamonds", daily_diamonds);
+  store.SetInt("smi", smile);
 }
 
 void Parametrs::AddMoney(int plus) {
-  money += plus;
+  money = AddSaturated(money, plus);
   Note();
   Save();
 }
 
 void Parametrs::AddDiamonds(int plus) {
-  diamonds += plus;
+  diamonds = AddSaturated(diamonds, plus);
   Note();
   Save();
 }
 
 void Parametrs::AddSkill(int plus) {
-  lvl_of_skill += plus;
-  daily_skill += plus;
+  lvl_of_skill = AddSaturated(lvl_of_skill, plus);
+  daily_skill = AddSaturated(daily_skill, plus);
   Note();
   Save();
 }
@@ -133,7 +139,7 @@ Routine Parametrs::N() {
 Routine Parametrs::tired() {
   for (;;) {
     co_await Wait(20);
-    life -= 1;
+    life = AddSaturated(life, -1);
     Save();
   }
 }

@@ -18,7 +18,7 @@ class Parametrs : public Behaviour {
   int money = 0;
   int eat = 0;
   int life = 0;
-  int smile = 0;
+  int smile = 0;  // mood, stored as "smi" with the other keys
   int max_eat = 0;
   int max_smile = 0;
   int max_life = 0;
@@ -47,7 +47,7 @@ class Parametrs : public Behaviour {
   void AddDiamonds(int plus);
   void AddSkill(int plus);
   void life_style();
-  // Takes the twelve stored keys back into memory after another component wrote them
+  // Takes the stored keys back into memory after another component wrote them
   // directly (the day job), so the next save keeps that component's results.
   void Reload();
 

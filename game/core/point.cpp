@@ -3,6 +3,7 @@
 #include <set>
 
 std::string Point::SetPoints(std::string str) {
+  if (!str.empty() && str.front() == '-') return "-" + SetPoints(str.substr(1));
   const int n = static_cast<int>(str.size());
   const int first = n % 3 == 0 ? 3 : n % 3;
   const int limit = 4 * (n / 3 - (n % 3 == 0 ? 1 : 0));

@@ -9,6 +9,7 @@ void SetInteractable(Button* button, bool value) {
 }  // namespace
 
 void Sleep::Start() {
+  isDoubled = Prefs().GetInt("isDoubled") == 1;
   if (!Prefs().HasKey("isSleep")) {
     // A new game begins asleep, on its first day.
     if (wakeUp) wakeUp->SetBool("isSleep", true);
@@ -23,7 +24,10 @@ void Sleep::Start() {
 
 void Sleep::GoSleep() {
   GUARD(param != nullptr, "no player statistics");
-  SetInteractable(ads, true);
+  // A day that earned nothing has nothing to double; going to sleep again the same night (after a
+  // restart, say) offers no second doubling.
+  const bool earned = param->daily_money > 0 || param->daily_diamonds > 0 || param->daily_skill > 0;
+  SetInteractable(ads, earned && !isDoubled);
   Show(panel_day, true);
   Show(panel_wakeup, false);
   isSleep = true;
@@ -38,13 +42,15 @@ void Sleep::GoNextDay() {
   SetInteractable(ads, false);
   Show(panel_day, false);
   Show(panel_wakeup, true);
-  param->days += 1;
+  param->days = AddSaturated(param->days, 1);
   param->daily_diamonds = 0;
   param->daily_skill = 0;
   param->daily_money = 0;
   param->life = param->max_life;
   param->smile = param->max_smile;
   param->Save();
+  isDoubled = false;
+  SaveDoubled();
 }
 
 void Sleep::WakeUp() {
@@ -60,42 +66,53 @@ void Sleep::Happy_Birth_Day() {
   GUARD(param != nullptr, "no player statistics");
   if (param->days < 365) return;
   param->days = 0;
-  param->year += 1;
+  param->year = AddSaturated(param->year, 1);
   Show(BirthDay, true);
   int moneyGift = Rand().Range(500, 1000);
   int diamondGift = Rand().Range(1, 10);
   if (BirthMoney) BirthMoney->text = Point::SetPoints(std::to_string(moneyGift));
   if (BirthDiamonds) BirthDiamonds->text = Point::SetPoints(std::to_string(diamondGift));
-  param->diamonds += diamondGift;
+  param->diamonds = AddSaturated(param->diamonds, diamondGift);
   param->Note();
   param->Save();
-  param->money += moneyGift;
+  param->money = AddSaturated(param->money, moneyGift);
   param->Note();
   param->Save();
   param->Save();
 }
 
-void Sleep::CloseBirthDayPanel() { Show(BirthDay, false); }
+void Sleep::CloseBirthDayPanel() {
+  Show(BirthDay, false);
+}
 
 void Sleep::SetInfo(int money, int skill, int diamonds) {
   if (!text_day) return;
-  text_day->text = "Денег за день: " + std::to_string(money) + "\n" + "Алмазов за день: " + std::to_string(diamonds) +
-                   "\n" + "Опыта за день: " + std::to_string(skill) + "\n";
+  text_day->text = "Денег за день: " + std::to_string(money) + "\n" +
+                   "Алмазов за день: " + std::to_string(diamonds) + "\n" +
+                   "Опыта за день: " + std::to_string(skill) + "\n";
 }
 
 void Sleep::DoubleParams() {
   GUARD(param != nullptr, "no player statistics");
   SetInteractable(ads, false);
-  param->diamonds += param->daily_diamonds;
-  param->money += param->daily_money;
-  param->lvl_of_skill += param->daily_skill;
-  param->daily_skill *= 2;
-  param->daily_money *= 2;
-  param->daily_diamonds *= 2;
+  GUARD(!isDoubled, "tonight's earnings are already doubled");
+  isDoubled = true;
+  SaveDoubled();
+  param->diamonds = AddSaturated(param->diamonds, param->daily_diamonds);
+  param->money = AddSaturated(param->money, param->daily_money);
+  param->lvl_of_skill = AddSaturated(param->lvl_of_skill, param->daily_skill);
+  param->daily_skill = AddSaturated(param->daily_skill, param->daily_skill);
+  param->daily_money = AddSaturated(param->daily_money, param->daily_money);
+  param->daily_diamonds = AddSaturated(param->daily_diamonds, param->daily_diamonds);
   SetInfo(param->daily_money, param->daily_skill, param->daily_diamonds);
   // Saved at once: a doubled reward must survive the game closing right after the advert.
   param->Note();
   param->Save();
 }
 
-void Sleep::Save() { Prefs().SetInt("isSleep", BoolToInt(isSleep)); }
+void Sleep::Save() {
+  Prefs().SetInt("isSleep", BoolToInt(isSleep));
+}
+void Sleep::SaveDoubled() {
+  Prefs().SetInt("isDoubled", BoolToInt(isDoubled));
+}

@@ -1,6 +1,6 @@
 #pragma once
-// Ends one day and begins the next: the day's summary, the doubling advert's button, the new
-// day's restored health and mood, waking up and the birthday every 365 days.
+// Ends one day and begins the next: the day's summary, the doubling advert's button (one doubling
+// a night), the new day's restored health and mood, waking up and the birthday every 365 days.
 #include <string>
 
 #include "game/core/parametrs.h"
@@ -14,6 +14,7 @@ class Sleep : public Behaviour {
   GameObject* panel_day = nullptr;
   GameObject* panel_wakeup = nullptr;
   bool isSleep = false;
+  bool isDoubled = false;  // tonight's earnings were doubled; stored as "isDoubled" until the next day
   Button* ads = nullptr;
   GameObject* CamStat = nullptr;
   GameObject* BirthDay = nullptr;
@@ -29,6 +30,7 @@ class Sleep : public Behaviour {
   void CloseBirthDayPanel();
   void SetInfo(int money, int skill, int diamonds);
   void Save();
+  void SaveDoubled();
 
   static bool IntToBool(int value) { return value != 0; }
   static int BoolToInt(bool value) { return value ? 1 : 0; }

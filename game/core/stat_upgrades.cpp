@@ -7,7 +7,7 @@ Routine StatUpgrade::Set() {
     LogError("stat upgrade " + flagKey_ + ": no player statistics");
     co_return;
   }
-  param->*maximum_ += 10;
+  param->*maximum_ = AddSaturated(param->*maximum_, 10);
   param->Save();
   Prefs().SetInt(flagKey_, 1);
 }

@@ -43,32 +43,30 @@ void BOX::SetLight(float intens, float tr) {
 }
 
 void BOX::Start() {
+  order = d ? d->DronItem : Prefs().GetInt("DronItem", -1);
   SetLight(Light_script::kOnIntensity, 0);
 }
 
 void BOX::SetActive_bool() {
-  SetLight(Light_script::kOffIntensity, 255);
+  GUARD(!opened, "the box has dealt its cards already");
   GUARD(CC != nullptr, "no card collection");
+  opened = true;
+  SetLight(Light_script::kOffIntensity, 255);
   for (Chest_card* slot : CH) {
     int index = CC->RandomCard();
     if (slot) slot->SetCard(index);
     CC->SetCardToCollection(index);
   }
+  // The order ends with the cards, in the same save: a box left in the room, a scene change or a
+  // restart never deals them again. Only the order this box brought ends: one placed since waits on.
+  if (!dd)
+    LogWarning("BOX: no delivery service to end order " + std::to_string(order));
+  else if (dd->EndOrder(order) && d)
+    d->isHave = false;
   if (a) a->SetBool("IsOpen", true);
 }
 
 void BOX::Destroy_Myself() {
-  if (d) d->DronItem = -1;
-  if (dd) {
-    if (dd->isDelivery == 0) dd->SetOpenBonus();
-    dd->isDelivery = -1;
-    dd->nullItems();
-  } else {
-    LogWarning("BOX: no delivery service; only the saved order is ended");
-  }
-  if (d) d->isHave = false;
-  Prefs().SetInt("isDelivery", -1);
-  Prefs().SetInt("DronItem", -1);
   SetLight(Light_script::kOnIntensity, 0);
   Show(FX, true);
   Show(box, false);

@@ -1,6 +1,6 @@
 #pragma once
 // The drone's fly-in through the open window and the box it drops: opening the box deals one
-// card per slot into the collection and dims the room; taking it away ends the order.
+// card per slot into the collection, ends its order and dims the room; taking it away clears it.
 #include <vector>
 
 #include "game/delivery/collection.h"
@@ -47,6 +47,8 @@ class BOX : public Behaviour {
   void Destroy_Myself();
 
   static constexpr double kRemoveAfter = 3;
+  int order = -1;  // the order the drone brought this box for, taken when the box starts
+  bool opened = false;
 
  private:
   void SetLight(float intens, float tr);

@@ -36,7 +36,7 @@ void CollectionController::SetCardToCollection(int index) {
   GUARD(IsCard(index),
         "no card " + std::to_string(index) + " in a catalogue of " + std::to_string(uCollection.size()));
   const std::string key = uCollection[static_cast<size_t>(index)].Key();
-  Prefs().SetInt(key, Prefs().GetInt(key, 0) + 1);
+  Prefs().SetInt(key, AddSaturated(Prefs().GetInt(key, 0), 1));
   UpdateCollection();
 }
 
@@ -114,10 +114,8 @@ void CollectionController::SellCard() {
   if (c.isOwn <= 0) return;
   PlayClip(buy);
   c.isOwn -= 1;
-  if (c.TypeOfCost == UnoCollecion::Component::Diamonds)
-    param->diamonds += c.cost;
-  else
-    param->money += c.cost;
+  int& wallet = c.TypeOfCost == UnoCollecion::Component::Diamonds ? param->diamonds : param->money;
+  wallet = AddSaturated(wallet, c.cost);
   param->Note();
   param->Save();
   Prefs().SetInt(c.Key(), c.isOwn);

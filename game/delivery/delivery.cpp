@@ -26,6 +26,14 @@ void Delivery::Start() {
     store.SetInt("DronItem", isDelivery);
     store.SetInt("isDelivery", isDelivery);
   }
+  if (Placement >= 0 && isDelivery != Placement) {
+    // A wait that runs for no order would never end, and no new order could be placed: the order
+    // paid for waits on.
+    LogWarning("Delivery: the saved order " + std::to_string(isDelivery) + " is not the one waiting (" +
+               std::to_string(Placement) + "); order " + std::to_string(Placement) + " waits on");
+    isDelivery = Placement;
+    store.SetInt("isDelivery", isDelivery);
+  }
   if (isDelivery >= static_cast<int>(items.size()))
     LogWarning("Delivery: the saved order " + std::to_string(isDelivery) + " is not in the catalogue of " +
                std::to_string(items.size()) + "; its box still comes, without a countdown line");
@@ -93,7 +101,11 @@ void Delivery::GetItem() {
   Placement = -1;
   store.SetInt("Placement", Placement);
   store.SetInt("DronItem", isDelivery);
-  if (d) d->DronItem = isDelivery;
+  if (d) {
+    // A new arrival: the drone is yet to be let in for it.
+    d->DronItem = isDelivery;
+    d->isHave = false;
+  }
   store.SetInt("isDelivery", isDelivery);
 }
 
@@ -140,7 +152,7 @@ void Delivery::Buy_Item() {
   Show(Button_skip, true);
   Show(Button_buy, false);
 
-  param->money -= entry->cost;
+  param->money = AddSaturated(param->money, -int64_t{entry->cost});
   param->Note();
   param->Save();
 
@@ -174,6 +186,17 @@ void Delivery::CheckBonus() {
   isGetBonus();
   isBonus = secle < 0 && isDelivery == -1 && Placement == -1;
   Show(panel_uved, isBonus);
+}
+
+bool Delivery::EndOrder(int n) {
+  if (n < 0 || isDelivery != n || Placement != -1) return false;
+  if (n == 0) SetOpenBonus();
+  isDelivery = -1;
+  if (d) d->DronItem = -1;
+  nullItems();
+  Prefs().SetInt("isDelivery", -1);
+  Prefs().SetInt("DronItem", -1);
+  return true;
 }
 
 void Delivery::SetOpenBonus() {

@@ -57,6 +57,9 @@ class Delivery : public Behaviour {
   bool isReady();
   bool isGetBonus();
   void CheckBonus();
+  // Ends the arrived order n, whose box has come (the bonus period restarts after the bonus box);
+  // false, changing nothing, when n is not the order that has arrived.
+  bool EndOrder(int n);
   void SetOpenBonus();
   void nullItems();
   void off_panel(GameObject* panel) { Show(panel, false); }

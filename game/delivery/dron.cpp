@@ -34,7 +34,8 @@ void Dron::ChangeWnidow() {
   }
   window = true;
   anim->SetBool("isOpen", true);
-  if (DronItem >= 0) {
+  // Only a drone waiting at the window comes in: once per order, and never later through a shut window.
+  if (DronItem >= 0 && !isHave) {
     if (dron) dron->SetBool("Go", true);
     isHave = true;
   }

@@ -90,13 +90,13 @@ Routine PrizWeel::Weel() {
   WhatWeWin = prize.code;
   SetText(text, prize.colour);
   if (param) {
-    param->money += prize.money;
+    param->money = AddSaturated(param->money, prize.money);
     param->Note();
     param->Save();
   }
   Prefs().SetInt("isDoneTaskweel", 1);
   if (param) {
-    param->daily_money += prize.money;
+    param->daily_money = AddSaturated(param->daily_money, prize.money);
     param->Save();
   }
   PlayOnce(Source, Win);

@@ -55,7 +55,10 @@ void RewardQ::Start() {
 }
 
 bool RewardQ::isReady() const {
-  float elapsed = ElapsedMilliseconds(runtime().clock().Ticks(), lastOpen);
+  const uint64_t now = runtime().clock().Ticks();
+  // A clock set back before the last reward pays nothing: moving the date to and fro earns no reward.
+  if (now < lastOpen) return false;
+  float elapsed = ElapsedMilliseconds(now, lastOpen);
   return (msToWait - elapsed) / 1000.0f <= 0;
 }
 
@@ -69,7 +72,7 @@ void RewardQ::rew() {
 
   dayOfReward = dayOfReward + 1 == kDays ? 0 : dayOfReward + 1;
   Prefs().SetInt("dayOfReward", dayOfReward);
-  gifts += 1;
+  gifts = AddSaturated(gifts, 1);
   Prefs().SetInt("presents", gifts);
 
   zxc->AddMoney(money);
@@ -86,7 +89,7 @@ void RewardQ::GiveDayReward() {
     is_week = 1;
     Prefs().SetInt("is_week", 1);
     Show(sicret, true);
-    zxc->max_eat += 20;
+    zxc->max_eat = AddSaturated(zxc->max_eat, 20);
   } else if (dayOfReward == kWeekDay) {
     zxc->AddDiamonds(10);
   }

@@ -1,10 +1,19 @@
 #include "game/scenes/main_menu.h"
 
+#include <utility>
+#include <variant>
+#include <vector>
+
 #include "game/scenes/sound_switch.h"
 
 void LoudMenu::Start() {
   Show(LOXtext, false);
   scene = Prefs().HasKey("scene_number") ? Prefs().GetString("scene_number") : "Simulation";
+  // A name that is no game scene would leave the loading label up for good: go home instead.
+  if (runtime().SceneIndexOf(scene) <= 0) {
+    LogWarning("LoudMenu: no game scene \"" + scene + "\" to resume, starting at home");
+    scene = "Simulation";
+  }
 }
 
 void LoudMenu::GoGame() {
@@ -39,7 +48,15 @@ void MainMenu::Nett() {
 }
 
 void MainMenu::ShowZero() {
+  // A new game starts the player's life afresh; the quality and sound chosen for this phone stay.
+  std::vector<std::pair<const char*, int32_t>> settings;
+  for (const char* key : {"qua_number", "flag_audio"}) {
+    auto stored = Prefs().All().find(key);
+    if (stored != Prefs().All().end() && std::holds_alternative<int32_t>(stored->second))
+      settings.emplace_back(key, std::get<int32_t>(stored->second));
+  }
   Prefs().DeleteAll();
+  for (auto [key, value] : settings) Prefs().SetInt(key, value);
   Show(Panel_yesli, false);
   Show(Panel_Main_menu, true);
   Prefs().SetString("scene_number", "Simulation");

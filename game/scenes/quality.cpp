@@ -58,4 +58,6 @@ void quality_menu::SetQua() {
 void quality::checkdropdown() {
   GUARD(dropdown, "no drop-down list");
   runtime().quality.SetQualityLevel(dropdown->value());
+  // The level is the player's choice for this phone wherever it is made: the menu restores it.
+  Prefs().SetInt("qua_number", dropdown->value());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The graphics quality selectors: `quality_menu` (a slider, or a button that cycles the levels),
-// which restores and stores "qua_number", and the drop-down `quality`, which only applies.
+// which restores and stores "qua_number", and the drop-down `quality`, which applies and stores.
 #include <string>
 
 #include "platform/ui.h"

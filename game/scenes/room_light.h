@@ -22,6 +22,8 @@ class Light_script : public Behaviour {
   void OnOffLight();
   // Sets the target intensity and the shade's opacity (0 lit, 255 dark).
   void UpDownLight(float intens, float tr);
+  // The switch's position: on unless the player switched it off.
+  bool isOn() const { return OnOff; }
 
  private:
   float inten = kOnIntensity;

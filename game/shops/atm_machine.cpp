@@ -34,10 +34,10 @@ void ATMmachine::Buy() {
     return;
   }
   PlayOnce(source, Buyclip);
-  param->money += cost;
+  param->money = AddSaturated(param->money, cost);
   param->Note();
   param->Save();
-  param->diamonds -= 1;
+  param->diamonds = AddSaturated(param->diamonds, -1);
   param->Note();
   param->Save();
 }

@@ -17,17 +17,19 @@ void Shaverma::Start() {
     isCooking = -1;
     store.SetInt("SavermaCooking", -1);
   }
-  if (isCooking == -1) {
-    SetStatus("Закажите блюда!", black);
-    MarkOnly(-1);
-  } else {
-    SetStatus("Готовица...", white);
-    MarkOnly(isCooking);
-  }
   Show(bat, false);
   if (slider) {
     slider->maxValue = 10;
     slider->SetValue(0);
+  }
+  if (isCooking == -1) {
+    SetStatus("Закажите блюда!", black);
+    MarkOnly(-1);
+  } else {
+    // A restored order keeps its own cooking time: ready once that time has passed since the order.
+    CookFor(produkts[static_cast<size_t>(isCooking)]);
+    SetStatus("Готовица...", white);
+    MarkOnly(isCooking);
   }
   if (eati) eati->interactable = false;
   Note();
@@ -69,20 +71,25 @@ void Shaverma::Buy(int num) {
   ShavaBegin = runtime().clock().Ticks();
   Prefs().SetString("Shava_Begin", std::to_string(ShavaBegin));
   isCooking = num;
+  CookFor(dish);
+  Prefs().SetInt("SavermaCooking", num);
+  Note();
+}
+
+void Shaverma::CookFor(const OneShava& dish) {
   ShavaToWait = static_cast<float>(dish.cost) * 100;  // a tenth of the price in seconds
   if (slider) {
     slider->maxValue = static_cast<float>(dish.cost / 10);
     slider->SetValue(0);
   }
-  Prefs().SetInt("SavermaCooking", num);
-  Note();
 }
 
 void Shaverma::Eat() {
   GUARD(OnMenu(isCooking), "no dish is ordered");
   GUARD(param != nullptr, "the food stand has no wallet");
   if (eati) eati->interactable = false;
-  param->eat += produkts[static_cast<size_t>(isCooking)].cost / 3;  // may go above the maximum
+  param->eat =
+      AddSaturated(param->eat, produkts[static_cast<size_t>(isCooking)].cost / 3);  // may pass the maximum
   isCooking = -1;
   PlayOnce(source, eating);
   param->Save();

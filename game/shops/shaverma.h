@@ -44,6 +44,7 @@ class Shaverma : public Behaviour {
   bool OnMenu(int num) const { return num >= 0 && num < static_cast<int>(produkts.size()); }
   void MarkOnly(int num);  // every mark off, then dish `num` on (none for -1)
   void SetStatus(const std::string& text, Color color);
+  void CookFor(const OneShava& dish);  // the dish's cooking time and a bar of as many seconds
   uint64_t ShavaBegin = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "game/shops/shop2.h"
 
+#include <algorithm>
+
 #include "game/story/story_tasks.h"
 
 // One big purchase, with everything fixed about it.
@@ -19,7 +21,6 @@ void Shop2::Start() {
   PrefStore& store = Prefs();
   money = store.GetInt("mon");
   ach_money = store.GetInt("ach_money");
-  smile = store.GetInt("smi");
   TV = store.GetInt("TV");
   Tele = store.GetInt("Tele");
   Laptop = store.GetInt("Laptop");
@@ -31,7 +32,21 @@ void Shop2::Start() {
     Eisbuy = 0;
     store.SetInt("Eisbuy", 0);
   }
+  ShowOwned();
   ntes();
+}
+
+void Shop2::ShowOwned() {
+  const std::pair<int Shop2::*, BuyButton Shop2::*> items[] = {{&Shop2::TV, &Shop2::TVButton},
+                                                               {&Shop2::Tele, &Shop2::TeleButton},
+                                                               {&Shop2::Laptop, &Shop2::LaptopButton},
+                                                               {&Shop2::Eisbuy, &Shop2::ElkaButton}};
+  for (auto [owned, button] : items) {
+    if (this->*owned != 1) continue;
+    const BuyButton& b = this->*button;
+    if (b.button) b.button->interactable = false;
+    SetText(b.label, "Куплено");
+  }
 }
 
 std::string Shop2::ShortMoney(int m) {
@@ -71,20 +86,23 @@ void Shop2::BuyElka() {
 }
 
 void Shop2::BuyItem(const Purchase& item) {
+  GUARD(param != nullptr, "the shop has no wallet");
   int& owned = this->*item.owned;
-  if (money >= item.price && owned == 0) {
-    GUARD(param != nullptr, "the shop has no wallet");
+  // The wallet's money as it is now: a reward taken in this shop since it opened counts.
+  if (param->money >= item.price && owned == 0) {
     PlayOnce(Btn, KassaFX);
     owned = 1;
     if (item.lifts) {
-      smile += 50;
-      ach_money += item.price;
+      // The wallet's own mood, which it stores: the lift lasts beyond the shop.
+      param->smile = std::max(param->smile, std::min(AddSaturated(param->smile, 50), param->max_smile));
+      ach_money = AddSaturated(ach_money, item.price);
     } else {
       Prefs().SetInt(item.flagKey, 1);  // the tree's flag is not among those save() writes
     }
     param->AddMoney(-item.price);
     SetText(storyDisplay, item.bought);
     save();
+    ShowOwned();
     ntes();
     if (item.taskKey) {
       if (ST)
@@ -100,7 +118,6 @@ void Shop2::BuyItem(const Purchase& item) {
 
 void Shop2::save() {
   PrefStore& store = Prefs();
-  store.SetInt("smi", smile);
   store.SetInt("TV", TV);
   store.SetInt("Tele", Tele);
   store.SetInt("Laptop", Laptop);

@@ -16,6 +16,12 @@ class Shop2 : public Behaviour {
   AudioSource* Btn = nullptr;
   ClipRef KassaFX;
   ClipRef ZapretFX;
+  // A purchase button and its label: once the item is owned it reads «Куплено» and cannot be pressed.
+  struct BuyButton {
+    Button* button = nullptr;
+    Text* label = nullptr;
+  };
+  BuyButton TVButton, TeleButton, LaptopButton, ElkaButton;
 
   void Start() override;
   // Re-reads the stored money into the shop's short money label.
@@ -32,10 +38,10 @@ class Shop2 : public Behaviour {
  private:
   struct Purchase;
   void BuyItem(const Purchase& item);
+  void ShowOwned();
 
   int money = 0;
   int ach_money = 0;
-  int smile = 0;
   int Laptop = 0;
   int Tele = 0;
   int year = 0;

@@ -21,7 +21,13 @@ void Shop_fish::Start() {
   }
   cost = count_of_fish + 1;
   ShowFish();
+  RestartMoodTimer();
   NoteLabels();
+}
+
+void Shop_fish::RestartMoodTimer() {
+  // The mood steps count from now, not from the game's launch: a late visit takes no steps at once.
+  nextActionTime = static_cast<float>(Time().time) + period;
 }
 
 void Shop_fish::ShowFish() {
@@ -37,7 +43,6 @@ void Shop_fish::NoteLabels() {
 
 void Shop_fish::Update() {
   if (count_of_fish <= 0) return;
-  // Counted from the game's launch, so a late visit catches up one step per frame.
   if (Time().time > nextActionTime) {
     nextActionTime += period;
     Buff();
@@ -50,10 +55,11 @@ void Shop_fish::add_fish() {
     PlayOnce(audioSource, zapret);
     return;
   }
-  main->diamonds -= cost;
+  main->diamonds = AddSaturated(main->diamonds, -int64_t{cost});
   count_of_fish += 1;
   cost = count_of_fish + 1;
   ShowFish();
+  if (count_of_fish == 1) RestartMoodTimer();  // the first fish of an empty tank
   Prefs().SetInt("count_of_fish", count_of_fish);
   NoteLabels();
   main->Save();

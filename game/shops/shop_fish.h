@@ -32,5 +32,6 @@ class Shop_fish : public Behaviour {
  private:
   void ShowFish();  // the particle count and the swimming interval follow the count
   void NoteLabels();
-  float nextActionTime = 0;
+  void RestartMoodTimer();
+  float nextActionTime = 0;  // game time of the next mood step
 };

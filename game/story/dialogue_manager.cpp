@@ -77,6 +77,8 @@ void DialogueManager::BuildDialogue(int current) {
   if (j < 0) {
     LogError(gameObject().name + " в диалоге [ " + fileName +
              ".xml ] отсутствует или указан неверно идентификатор узла.");
+    // An emptied window would hold every tap with nothing to choose.
+    if (isActive()) CloseWindow();
     return;
   }
   const Dialogue& shown = node[static_cast<size_t>(j)];

@@ -51,12 +51,13 @@ class DialogueManager : public Behaviour {
   static bool isActive();
   static DialogueManager* Internal();
 
-  // Shows the node with this id; a missing id is logged and leaves the window as it was.
+  // Shows the node with this id; a missing id is logged and closes the window.
   void BuildDialogue(int current);
+  // Closes the window: an exit answer, or the player's own close control.
+  void CloseWindow();
 
  private:
   void Load();
-  void CloseWindow();
   void ShowWindow();
   void ClearDialogue();
   void AddToList(bool exit, int toNode, const std::string& text, int setValue, const std::string& questName,

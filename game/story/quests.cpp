@@ -1,8 +1,8 @@
 #include "game/story/quests.h"
 
-#include <algorithm>
-#include <climits>
 #include <optional>
+
+#include "game/story/quest_values.h"
 
 namespace {
 // What the quest components of every scene share for the run.
@@ -15,12 +15,6 @@ struct QuestShared {
 
 QuestShared& Shared() {
   return Runtime::Current().Shared<QuestShared>();
-}
-
-// A quest's sum stays a number: changes from a file never overflow it.
-int AddClamped(int value, int change) {
-  long long sum = static_cast<long long>(value) + change;
-  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 }  // namespace
 
@@ -56,7 +50,7 @@ int get_job::questValue() {
 }
 
 void get_job::ChangeValue(int val) {
-  int value = AddClamped(questValue(), val);
+  int value = QuestValueAfter("get_job", questValue(), val);
   Shared().jobValue = value;
   Runtime::Current().prefs().SetInt(kValueKey, value);
 }
@@ -107,7 +101,5 @@ int TestQuest::questValue() {
 
 void TestQuest::QuestStatus(int val) {
   int& value = Shared().testValue;
-  value = AddClamped(value, val);
-  // Failed (below 0) and complete (4) both end the quest at -1.
-  if (value < 0 || value == 4) value = -1;
+  value = QuestValueAfter("TestQuest", value, val);
 }

@@ -35,19 +35,22 @@ void StoryTasks::UpdateCountDaily() {
 }
 
 void StoryTasks::OpenDaily() {
+  // Done tasks take the rows first, so a reward to take never waits below the last row.
   int slot = 0;
-  for (size_t i = 0; i < Tasks.size(); ++i) {
-    const TaskClass& task = Tasks[i];
-    if (task.isRewarded) continue;
-    if (InRange(slot, TaskScripts.size()) && TaskScripts[slot]) {
-      OneStoryTask& row = *TaskScripts[slot];
-      row.idTakedTask = static_cast<int>(i);
-      if (row.Title) row.Title->text = task.title;
-      if (row.TextReward) row.TextReward->text = std::to_string(task.reward);
-      row.SetImage(task.isDiamond);
-      if (row.buttonTake) row.buttonTake->interactable = task.isDone;
+  for (bool done : {true, false}) {
+    for (size_t i = 0; i < Tasks.size(); ++i) {
+      const TaskClass& task = Tasks[i];
+      if (task.isRewarded || task.isDone != done) continue;
+      if (InRange(slot, TaskScripts.size()) && TaskScripts[slot]) {
+        OneStoryTask& row = *TaskScripts[slot];
+        row.idTakedTask = static_cast<int>(i);
+        if (row.Title) row.Title->text = task.title;
+        if (row.TextReward) row.TextReward->text = std::to_string(task.reward);
+        row.SetImage(task.isDiamond);
+        if (row.buttonTake) row.buttonTake->interactable = task.isDone;
+      }
+      ++slot;
     }
-    ++slot;
   }
   countTasks = slot;
 }
@@ -74,10 +77,10 @@ void StoryTasks::taskIsRewarded(int i) {
   task.isRewarded = true;
   if (task.isDiamond) {
     param->AddDiamonds(task.reward);
-    param->daily_diamonds += task.reward;
+    param->daily_diamonds = AddSaturated(param->daily_diamonds, task.reward);
   } else {
     param->AddMoney(task.reward);
-    param->daily_money += task.reward;
+    param->daily_money = AddSaturated(param->daily_money, task.reward);
   }
   UpdateCountDaily();
   saveTasks();

@@ -42,7 +42,7 @@ class StoryTasks : public Behaviour {
   void CH();
   // Shows as many rows as there are open tasks, then saves.
   void UpdateCountDaily();
-  // Fills the rows with the open tasks in list order.
+  // Fills the rows with the open tasks: the done ones first, each group in list order.
   void OpenDaily();
   void CloseDaily();
   void nullTasks();

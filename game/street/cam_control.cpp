@@ -1,9 +1,17 @@
 #include "game/street/cam_control.h"
 
+#include <algorithm>
+
+#include "platform/log.h"
 #include "platform/runtime.h"
 
 void CamControl::Start() {
-  NowPointNum = Prefs().GetInt("NowPointNum");
+  // A stored index past the viewpoints there are would show an empty backdrop: take the nearest one.
+  int stored = Prefs().GetInt("NowPointNum");
+  NowPointNum = std::clamp(stored, 0, std::max(0, static_cast<int>(points.size()) - 1));
+  if (NowPointNum != stored)
+    LogWarning("CamControl: stored viewpoint " + std::to_string(stored) + " taken as " +
+               std::to_string(NowPointNum));
   ShowOnly(NowPointNum);
   SetButtons();
 }

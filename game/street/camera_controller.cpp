@@ -20,21 +20,21 @@ void CameraController::Update() {
   const Input& input = runtime().input;
   float z = transform().position().z;
 
-  // Pointer: the drag runs from where the button went down, in viewport units.
-  if (input.GetMouseButtonDown(0)) {
-    if (camera) StartPos = camera->ScreenToViewportPoint(input.mousePosition);
-  } else if (input.GetMouseButton(0) && camera) {
+  // One drag path a frame, both in viewport units, so the same movement drags the same distance. A
+  // finger, which the platform also reports as the pointer, drives the touch path alone.
+  if (camera && input.touchCount() > 0) {
+    const Touch& touch = input.GetTouch(0);
+    Vector3 now = camera->ScreenToViewportPoint(touch.position);
+    if (touch.phase == TouchPhase::Moved)
+      possz = ClampDepth(z + (now.x - StartPos.x));
+    else if (touch.phase == TouchPhase::Began)
+      StartPos = now;
+  } else if (camera && input.GetMouseButtonDown(0)) {
+    // Pointer: the drag runs from where the button went down.
+    StartPos = camera->ScreenToViewportPoint(input.mousePosition);
+  } else if (camera && input.GetMouseButton(0)) {
     Vector3 now = camera->ScreenToViewportPoint(input.mousePosition);
     possz = ClampDepth(z + (now.x - StartPos.x));
-  }
-
-  // Touch: the first finger, in screen pixels; it wins over the pointer in the same frame.
-  if (input.touchCount() > 0) {
-    const Touch& touch = input.GetTouch(0);
-    if (touch.phase == TouchPhase::Moved)
-      possz = ClampDepth(z + (touch.position.x - StartPos.x));
-    else if (touch.phase == TouchPhase::Began)
-      StartPos = {touch.position.x, touch.position.y, 0};
   }
 
   float t = std::clamp(speed * static_cast<float>(Time().deltaTime), 0.0f, 1.0f);

@@ -1,6 +1,6 @@
 #pragma once
 // The drag camera: slides along the depth axis between two markers while the player drags
-// sideways (pointer or touch), easing towards its target.
+// sideways (pointer or touch, one path a frame, in viewport units), easing towards its target.
 #include "platform/physics.h"
 
 class CameraController : public Behaviour {

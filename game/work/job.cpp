@@ -12,14 +12,16 @@ void JOB::Onejob() {
   diamond = store.GetInt("dia");
 
   Random& random = Rand();
-  money += random.Range(minr_money, maxr_money);
-  life -= random.Range(minr_life, maxr_life);
-  eat -= random.Range(minr_eat, maxr_eat);
-  smile -= random.Range(minr_smile, maxr_smile);
+  const int pay = random.Range(minr_money, maxr_money);
+  money = AddSaturated(money, pay);
+  life = AddSaturated(life, -int64_t{random.Range(minr_life, maxr_life)});
+  eat = AddSaturated(eat, -int64_t{random.Range(minr_eat, maxr_eat)});
+  smile = AddSaturated(smile, -int64_t{random.Range(minr_smile, maxr_smile)});
   rrandom = random.Range(1, 11);
-  days += 1;
+  days = AddSaturated(days, 1);
   // The skill gain is the story number plus the lowest pay, whatever the day paid.
-  lvl_of_skill += rrandom + minr_money;
+  const int skill = AddSaturated(rrandom, minr_money);
+  lvl_of_skill = AddSaturated(lvl_of_skill, skill);
 
   store.SetInt("skill", lvl_of_skill);
   store.SetInt("day", days);
@@ -28,6 +30,9 @@ void JOB::Onejob() {
   store.SetInt("ea", eat);
   store.SetInt("smi", smile);
   store.SetInt("dia", diamond);
+  // The day's work counts in the night's summary like every other earning of the day.
+  store.SetInt("daily_money", AddSaturated(store.GetInt("daily_money"), pay));
+  store.SetInt("daily_skill", AddSaturated(store.GetInt("daily_skill"), skill));
   if (param) param->Reload();
 
   const std::string* stories[] = {&one, &two, &three, &four, &five, &six, &seven, &vosem, &nine, &ten};

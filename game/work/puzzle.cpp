@@ -288,6 +288,7 @@ void Puzzle::R() {
 void Puzzle::ReplaceBlocks(int x, int y, int XX, int YY) {
   GameControl::PlaySound();
   GameControl::ReplaceBlocks(x, y, XX, YY);
-  ++GameControl::shared().click;
+  int& click = GameControl::shared().click;
+  click = AddSaturated(click, 1);
   GameControl::GameFinish();
 }

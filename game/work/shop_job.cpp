@@ -41,11 +41,11 @@ void ShopJob::SetPause() {
 
 void ShopJob::SetEnd(int click) {
   GUARD(parametrs, "no Parametrs to pay the shift");
-  parametrs->eat -= kEatCost;
-  parametrs->life -= kLifeCost;
+  parametrs->eat = AddSaturated(parametrs->eat, -kEatCost);
+  parametrs->life = AddSaturated(parametrs->life, -kLifeCost);
   const int pay = Pay(click);
   parametrs->AddSkill(pay);
-  parametrs->daily_money += pay;
+  parametrs->daily_money = AddSaturated(parametrs->daily_money, pay);
   parametrs->Save();
   parametrs->AddMoney(pay);
   if (textmoney) textmoney->text = std::to_string(pay) + " монет";

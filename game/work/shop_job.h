@@ -1,6 +1,8 @@
 #pragma once
 // The shop shift: a fitness check on entering, the shop view and the puzzle view with their
 // panels, and the pay for a solved puzzle, higher for fewer moves.
+#include <algorithm>
+
 #include "game/core/parametrs.h"
 
 class ShopJob : public Behaviour {
@@ -32,8 +34,10 @@ class ShopJob : public Behaviour {
   void SetPause();
   // Pays a solved puzzle of `click` moves.
   void SetEnd(int click);
-  // basis + the moves left of the allowance.
-  int Pay(int click) const { return click < kMoveAllowance ? basis + (kMoveAllowance - click) : basis; }
+  // basis + the moves left of the allowance; a move count below 0 (a damaged save) counts as none.
+  int Pay(int click) const {
+    return AddSaturated(basis, kMoveAllowance - std::clamp(click, 0, kMoveAllowance));
+  }
 
  private:
   void ShowViews(bool shop, bool start, bool pause, bool end);

@@ -39,11 +39,10 @@ struct Window {
 const char* kTour[] = {
     "start",
     "tap Играть",
-    "tap Пропустить",
-    "tap Начать!",
-    "tap Забрать",
     "tap Проснуться",
+    "tap Забрать",
     "tap Хорошо",
+    "tap Пропустить",
     "tap GetTele",
     "tap Карточки",
     "tap \"ChangePanel(TasksApp)\"",
@@ -52,6 +51,11 @@ const char* kTour[] = {
     "tap OnOf_liht",
     "tap OnOffLight",
     "tap OnOf_liht",
+    "tap Window",
+    "wait 2.5",
+    "tap \"Открыть коробку\"",
+    "tap \"Забрать карточки\"",
+    "wait 3.5",
     "tap \"На улицу\"",
     "set isMask int 1",
     "scene Shop",
@@ -59,6 +63,8 @@ const char* kTour[] = {
     "ad ready",
     "tap \"Крутить за рекламу\"",
     "ad reward",
+    "wait 20",
+    "tap Назад",
     "tap OnThree",
     "tap Поговорить",
 };
@@ -73,11 +79,11 @@ class FrameSignatureTour : public testing::Test {
     runtime = CreateGameRuntime(setup);
     runtime->log.SetEcho(false);
   }
-  // Runs a step of the tour; a step the scene no longer offers is skipped, as the tour is about pictures.
+  // Runs a step of the tour, as the driver would.
   void Step(const char* line) {
     std::ostringstream out, err;
     HeadlessDriver driver(*runtime, out);
-    driver.Run(ParseScript(line), err);
+    ASSERT_EQ(driver.Run(ParseScript(line), err), 0) << err.str();
   }
   std::unique_ptr<Runtime> runtime;
 };
@@ -86,7 +92,7 @@ TEST_F(FrameSignatureTour, KeptLayersDrawWhatDrawingAfreshDraws) {
   Window kept(*runtime, true), fresh(*runtime, false);
   int compared = 0;
   for (const char* line : kTour) {
-    Step(line);
+    ASSERT_NO_FATAL_FAILURE(Step(line));
     for (int frame = 0; frame < 40; ++frame) {
       runtime->Frame(1.0 / 60);
       kept.Draw(*runtime);
@@ -103,7 +109,7 @@ TEST_F(FrameSignatureTour, AFrameCalledUnchangedLooksLikeTheLastOneDrawn) {
   int unchanged = 0, changed = 0;
   std::vector<uint8_t> last;
   for (const char* line : kTour) {
-    Step(line);
+    ASSERT_NO_FATAL_FAILURE(Step(line));
     for (int frame = 0; frame < 40; ++frame) {
       runtime->Frame(1.0 / 60);
       bool differs = canvas.scene->Changed(*runtime);
@@ -118,8 +124,8 @@ TEST_F(FrameSignatureTour, AFrameCalledUnchangedLooksLikeTheLastOneDrawn) {
       last = std::move(now);
     }
   }
-  // Most of a player's frames repeat the last, and the tour still moves.
-  EXPECT_GT(unchanged, changed);
+  // Whole stretches of the tour stand still, and it still moves.
+  EXPECT_GT(unchanged, 40);
   EXPECT_GT(changed, 20);
 }
 

@@ -1,8 +1,12 @@
 #include "app/game_window.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "app/advert_overlay.h"
 #include "app/driver.h"
 #include "app/game_setup.h"
+#include "app/hit_test.h"
 #include "tests/app/picture.h"
 
 namespace {
@@ -23,9 +28,9 @@ class GameWindowTest : public testing::Test {
     SDL_Quit();
   }
 
-  void Start(int scene) {
+  void Start(int scene, const GameSetup& setup = {}) {
     window_.reset();
-    runtime_ = CreateGameRuntime({});
+    runtime_ = CreateGameRuntime(setup);
     runtime_->log.SetEcho(false);
     window_ = std::make_unique<GameWindow>(*runtime_);
     std::string error;
@@ -100,6 +105,16 @@ std::vector<std::string> VisibleButtons(Scene& scene) {
   return paths;
 }
 
+// The buttons drawn in view with something else on top of every point of them.
+std::vector<std::string> CoveredButtons(Runtime& runtime) {
+  std::vector<std::string> paths;
+  for (Button* button : runtime.activeScene()->FindObjectsOfType<Button>())
+    if (button->interactable && DrawnRect(runtime, button->gameObject()) &&
+        !ReachablePoint(runtime, button->gameObject()))
+      paths.push_back(button->gameObject().Path());
+  return paths;
+}
+
 TEST_F(GameWindowTest, EveryVisibleButtonOfEverySceneTakesATapWhereItIsDrawn) {
   int tapped = 0;
   for (int scene = 0; scene <= 5; ++scene) {
@@ -148,6 +163,38 @@ TEST_F(GameWindowTest, AStillScreenIsNotDrawnAgainUntilSomethingChanges) {
   SDL_PushEvent(&shown);
   Step();
   EXPECT_TRUE(window_->drew());
+}
+
+TEST_F(GameWindowTest, ACoveredButtonTakesNoTapInTheWindowNorFromTheDriver) {
+  int covered = 0;
+  for (int scene = 0; scene <= 5; ++scene) {
+    Start(scene);
+    for (const std::string& path : CoveredButtons(*runtime_)) {
+      ++covered;
+      // The window: a click where the button is drawn goes to what lies over it.
+      Start(scene);
+      auto* button = runtime_->activeScene()->Find(path)->GetComponent<Button>();
+      int clicks = 0;
+      button->onClick.AddListener([&clicks] { ++clicks; });
+      std::optional<SDL_FRect> drawn = DrawnRect(*runtime_, button->gameObject());
+      ASSERT_TRUE(drawn) << path;
+      Click(PressPoints(*drawn).front());
+      Click(FacePoint(*button));
+      EXPECT_EQ(clicks, 0) << path;
+
+      // The driver: the same tap fails, naming the button and its cover.
+      Start(scene);
+      button = runtime_->activeScene()->Find(path)->GetComponent<Button>();
+      button->onClick.AddListener([&clicks] { ++clicks; });
+      std::ostringstream out, err;
+      HeadlessDriver driver(*runtime_, out);
+      EXPECT_EQ(driver.Run(ParseScript("tap \"" + path + "\"\n"), err), 1) << path;
+      EXPECT_NE(err.str().find(path + ") is covered by "), std::string::npos) << err.str();
+      EXPECT_EQ(clicks, 0) << path;
+    }
+  }
+  // The home's first morning stacks its panels over the room's controls.
+  EXPECT_GT(covered, 5);
 }
 
 TEST_F(GameWindowTest, HeldButtonLooksPressedAndReleasingElsewhereDoesNotTap) {
@@ -206,6 +253,43 @@ class BackProbe : public Behaviour {
   void Update() override { seen.push_back(runtime().input.backPressed); }
 };
 
+TEST_F(GameWindowTest, MakerLinksOpenInTheDesktopsBrowser) {
+  // A stand-in for the desktop's opener that notes the address it was given.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("budni_opener_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path noted = dir / "opened.txt";
+  std::ofstream(dir / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << noted.string() << "'\n";
+  std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (dir.string() + ":" + path).c_str(), 1);
+
+  Start(1);
+  std::ostringstream out, err;
+  HeadlessDriver driver(*runtime_, out);
+  ASSERT_EQ(driver.Run(ParseScript("tap Проснуться\ntap Забрать\ntap Пропустить\ntap Комната\n"
+                                   "tap \"Автор игры\"\n"),
+                       err),
+            0)
+      << err.str();
+  GameObject* link = runtime_->activeScene()->Find("Overlay/MakerPanel/telegram");
+  ASSERT_NE(link, nullptr);
+  runtime_->web().OpenUrl("file:///etc/passwd");  // refused before it reaches the desktop
+  Click(FacePoint(*link->GetComponent<Button>()));
+  ASSERT_EQ(runtime_->web().openedUrls().size(), 1u);
+  const std::string expected = runtime_->web().openedUrls()[0] + "\n";
+  std::string seen;
+  for (int tries = 0; tries < 200 && seen != expected; ++tries) {
+    SDL_Delay(25);  // the opener runs in a process of its own
+    std::ifstream in(noted);
+    seen.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  setenv("PATH", path.c_str(), 1);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(expected.rfind("https://", 0), 0u) << expected;
+}
+
 TEST_F(GameWindowTest, EscapeIsBackForOneFrame) {
   Start(0);
   auto* probe = runtime_->activeScene()->CreateObject("Probe")->AddComponent<BackProbe>();
@@ -214,6 +298,17 @@ TEST_F(GameWindowTest, EscapeIsBackForOneFrame) {
   Step();
   Step();
   EXPECT_EQ(probe->seen, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(GameWindowTest, EscapeLeavesTheMenusSettingsPage) {
+  Start(0);
+  Click(
+      FacePoint(*runtime_->activeScene()->Find("Canvas/Menu/Buttons/ShowSettings")->GetComponent<Button>()));
+  ASSERT_TRUE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
+  Key(SDL_SCANCODE_ESCAPE);
+  Step();
+  EXPECT_FALSE(runtime_->activeScene()->Find("Canvas/Menu/Settings")->activeSelf());
+  EXPECT_TRUE(runtime_->activeScene()->Find("Canvas/Menu/Buttons")->activeSelf());
 }
 
 TEST_F(GameWindowTest, QuitFromTheWindowEndsTheGame) {
@@ -236,12 +331,16 @@ TEST_F(GameWindowTest, F11SwitchesFullscreen) {
 }
 
 TEST_F(GameWindowTest, DoublingAdvertCoversTheHomeAndItsDrawnCloseButtonPaysTheDoubling) {
-  Start(0);
-  // A first morning played through, a day that earned 120 coins, and bedtime at home.
+  GameSetup setup;
+  setup.controllableClock = true;  // the food stand cooks by the wall clock
+  Start(0, setup);
+  // A first morning played through, a day that earned 150 coins by the food stand's task, and bedtime.
   std::ostringstream out, err;
   HeadlessDriver driver(*runtime_, out);
-  ASSERT_EQ(driver.Run(ParseScript("tap \"Новая игра\"\ntap ShowZero\ntap Играть\nframes 2\ntap Забрать\n"
-                                   "tap WakeUp\nset daily_money int 120\nscene Simulation\nwait 3\n"
+  ASSERT_EQ(driver.Run(ParseScript("tap \"Новая игра\"\ntap ShowZero\ntap Играть\nframes 2\ntap Проснуться\n"
+                                   "tap Забрать\ntap Пропустить\ntap \"В город\"\nwait 1.5\n"
+                                   "tap GoShava(true)\ntap Buy(0)\nwait 10\ntap Eat\ntap GoShava(false)\n"
+                                   "tap Домой\nwait 1.5\ntap Задания\ntap GetReward(0)\ntap Закрыть\n"
                                    "tap GoSleep\n"),
                        err),
             0)
@@ -271,8 +370,8 @@ TEST_F(GameWindowTest, DoublingAdvertCoversTheHomeAndItsDrawnCloseButtonPaysTheD
   SDL_FRect close = AdvertCloseRect();
   Click({close.x + close.w / 2, close.y + close.h / 2});
   EXPECT_FALSE(ads.overlay().showing);
-  EXPECT_EQ(runtime_->prefs().GetInt("mon", 0), money + 120);
-  EXPECT_EQ(runtime_->prefs().GetInt("daily_money", 0), 240);
+  EXPECT_EQ(runtime_->prefs().GetInt("mon", 0), money + 150);
+  EXPECT_EQ(runtime_->prefs().GetInt("daily_money", 0), 300);
   EXPECT_LT(Picture(*runtime_).CountDifferent(summary), 1280 * 720 / 4);
 }
 

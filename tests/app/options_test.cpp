@@ -22,10 +22,9 @@ TEST(Options, WindowOpensFullscreenOnlyWhenAsked) {
 TEST(Options, HelpListsEveryOptionTheProgramTakes) {
   struct Case {
     std::vector<std::string> args;
-  } cases[] = {{{"--fullscreen"}},  {{"--headless"}},
-               {{"--script", "-"}}, {{"--save", "/tmp/x.db"}},
-               {{"--seed", "7"}},   {{"--clock", "2024-01-01T08:00:00"}},
-               {{"--version"}},     {{"--help"}}};
+  } cases[] = {{{"--fullscreen"}},        {{"--headless"}},  {{"--script", "-"}},
+               {{"--save", "/tmp/x.db"}}, {{"--seed", "7"}}, {{"--clock", "2024-01-01T08:00:00"}},
+               {{"--version"}},           {{"--help"}}};
   std::string help = UsageText();
   for (const Case& c : cases) {
     EXPECT_TRUE(Parse(c.args).error.empty()) << c.args[0];

@@ -5,6 +5,7 @@
 #include "app/advert_overlay.h"
 #include "app/ui_geometry.h"
 #include "content/scene_kit.h"
+#include "game/street/camera_controller.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -222,6 +223,35 @@ TEST_F(PointerTest, MouseAndTouchStateReachTheComponentsEachFrame) {
   EXPECT_TRUE(probe->frames[0].held);  // the first finger works the mouse too
   EXPECT_TRUE(probe->frames[3].up);
 }
+TEST_F(PointerTest, AFingerDrivesTheStreetCameraOnceAndAsFarAsTheMouse) {
+  GameObject* obj = world.Create("Main Camera");
+  auto* drag = obj->AddComponent<CameraController>();
+  drag->camera = obj->AddComponent<Camera>();
+  drag->speed = 1000;  // the camera stands at its target every frame
+  drag->minZ = world.Create("MinZ");
+  drag->minZ->transform.localPosition = {0, 0, -5};
+  drag->maxZ = world.Create("MaxZ");
+  drag->maxZ->transform.localPosition = {0, 0, 5};
+  world.Begin();
+  auto z = [drag] { return drag->transform().position().z; };
+
+  Send(SDL_FINGERDOWN, {640, 360});
+  for (int i = 0; i < 30; ++i) {
+    world.Frame();
+    pointer.AfterFrame();
+  }
+  EXPECT_FLOAT_EQ(z(), 0) << "a finger resting where it came down moves nothing";
+  Send(SDL_FINGERMOTION, {768, 360});
+  const float byFinger = z();
+  Send(SDL_FINGERUP, {768, 360});
+  EXPECT_NEAR(byFinger, 0.1f, 1e-4f);
+
+  Send(SDL_MOUSEBUTTONDOWN, {640, 360});
+  Send(SDL_MOUSEMOTION, {768, 360});
+  EXPECT_NEAR(z() - byFinger, byFinger, 1e-4f) << "the mouse drags as far for the same movement";
+  Send(SDL_MOUSEBUTTONUP, {768, 360});
+}
+
 class BackProbe : public Behaviour {
  public:
   int backs = 0;
@@ -319,6 +349,56 @@ TEST_F(PointerTest, PressHeldWhenTheAdvertOpensIsLetGoWithoutATap) {
   Click(CloseButton());
   Click({250, 140});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, EscapeTapsTheTopmostWayBackATapOnItsMiddleWouldReach) {
+  std::string pressed;
+  ui::MarkBack(ui::MakeButton(world.scene(), Canvas(), "Leave", {0, 0, 200, 40}, "Домой",
+                              [&] { pressed += "leave "; }));
+  ui::MakeButton(world.scene(), Canvas(), "Other", {300, 0, 200, 100}, "Купить", [&] { pressed += "buy "; });
+  GameObject* panel = ui::Panel(world.scene(), Canvas(), "Panel", {0, 0, 600, 300});
+  Button* close = ui::MarkBack(ui::MakeButton(world.scene(), panel, "Close", {20, 200, 200, 60}, "Закрыть",
+                                              [&] { pressed += "close "; }));
+  // A way back scrolled half out of its list is pressed where it still shows.
+  GameObject* view = ui::Panel(world.scene(), Canvas(), "List", {700, 300, 300, 200});
+  GameObject* content = ui::Box(world.scene(), view, "Content", {0, 0, 300, 600});
+  view->AddComponent<ScrollRect>()->content = content->GetComponent<RectTransform>();
+  Button* listed = ui::MarkBack(ui::MakeButton(world.scene(), content, "Done", {0, 160, 300, 100}, "Готово",
+                                               [&] { pressed += "done "; }));
+  listed->gameObject().SetActive(false);
+  world.Begin();
+  Key(SDL_SCANCODE_ESCAPE);  // the panel's close, drawn over the way out
+  close->interactable = false;
+  Key(SDL_SCANCODE_ESCAPE);  // the panel still shields the way out: nothing
+  close->interactable = true;
+  panel->SetActive(false);
+  Key(SDL_SCANCODE_AC_BACK);
+  EXPECT_EQ(pressed, "close leave ");
+
+  pressed.clear();
+  listed->gameObject().SetActive(true);
+  Key(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(pressed, "done ");
+
+  pressed.clear();
+  Dropdown* list = ui::MakeDropdown(world.scene(), Canvas(), "Quality", {600, 0, 300, 50}, {"a", "b"});
+  list->expanded = true;
+  Key(SDL_SCANCODE_ESCAPE);  // an open list folds first
+  EXPECT_FALSE(list->expanded);
+  EXPECT_EQ(pressed, "");
+
+  // Under the advert's banner a tap would reach the banner, and so does back.
+  LocalAdService& ads = *LocalAds(world.runtime());
+  ads.Initialize();
+  ads.ShowBanner(kAdAlignTop + kAdAlignLeft);
+  listed->gameObject().SetActive(false);
+  world.Frame();
+  Key(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(pressed, "");
+  ads.ShowBanner(kAdNoBanner);
+  world.Frame();
+  Key(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(pressed, "leave ");
 }
 
 TEST_F(PointerTest, PressOnTheBannerStaysWithTheBanner) {

@@ -10,6 +10,7 @@
 #include "app/game_setup.h"
 #include "content/scene_kit.h"
 #include "game/scenes/interface_switches.h"
+#include "game/scenes/room_light.h"
 #include "tests/app/picture.h"
 
 namespace {
@@ -232,6 +233,38 @@ TEST(SceneRenderer, LightsOutDarkensTheScene) {
   double lit = Picture(*runtime).MeanBrightness();
   runtime->activeScene()->Find("World/MenuLight")->SetActive(false);
   EXPECT_LT(Picture(*runtime).MeanBrightness(), lit * 0.8);
+}
+
+TEST(SceneRenderer, EachRoomLightAndTheBoxsDimmingShowAtHome) {
+  auto runtime = GameRuntime();
+  runtime->prefs().SetInt("isLearning", 0);  // the tutorial has run
+  runtime->prefs().SetInt("isSleep", 0);     // and the player is up
+  runtime->LoadScene(runtime->SceneIndexOf("Simulation"));
+  runtime->Advance(3);
+  Scene& home = *runtime->activeScene();
+  auto* ceiling = home.FindObjectOfType<Light_script>();
+  auto* lamp = home.FindObjectOfType<OnOffLight>();
+  ASSERT_TRUE(ceiling && lamp);
+  auto seen = [&] {
+    runtime->Advance(3);  // the ceiling light eases to its target
+    return Picture(*runtime).MeanBrightness();
+  };
+  const double both = seen();
+  lamp->OnOf_liht();
+  const double ceilingOnly = seen();
+  ceiling->OnOffLight();
+  const double none = seen();
+  lamp->OnOf_liht();
+  const double lampOnly = seen();
+  EXPECT_GT(both, ceilingOnly * 1.05) << "«Торшер» shows";
+  EXPECT_GT(ceilingOnly, lampOnly * 1.05) << "«Свет» shows";
+  EXPECT_GT(lampOnly, none * 1.05);
+
+  // The delivery box dims the ceiling light as it opens and gives it back when it goes.
+  ceiling->OnOffLight();
+  EXPECT_NEAR(seen(), both, 0.005);
+  ceiling->UpDownLight(Light_script::kOffIntensity, 255);
+  EXPECT_NEAR(seen(), lampOnly, 0.005);
 }
 
 TEST(SceneRenderer, WorldBoxIsDrawnWhereTheCameraSeesIt) {

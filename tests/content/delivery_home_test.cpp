@@ -13,6 +13,8 @@ struct Home {
   Home() {
     world.prefs().SetInt("isLearning", 1);
     world.LoadGameScene("Simulation");
+    world.Tap("Overlay/panel_wakeup/WakeUp");
+    world.Tap("Overlay/RewardPanel/Click");
   }
   GameObject* Find(const std::string& path) { return world.scene().Find(path); }
   CollectionController* Cards() { return world.scene().FindObjectOfType<CollectionController>(); }
@@ -61,7 +63,7 @@ TEST(DeliveryHome, EveryCardOfTheCatalogueHasACellInTheList) {
 TEST(DeliveryHome, FirstBoxFliesInThroughTheWindowAndDealsThreeCards) {
   Home home;
   EXPECT_TRUE(home.Find("Canvas/DronHint")->activeInHierarchy());
-  home.world.Tap("Canvas/ChangeWnidow");
+  home.world.TapObject("World/Window");
   EXPECT_TRUE(home.Find("Overlay/DronCam")->activeSelf());
   EXPECT_FALSE(home.Find("Canvas/RoomControls")->activeSelf());
   home.world.Advance(2.2);
@@ -83,18 +85,39 @@ TEST(DeliveryHome, FirstBoxFliesInThroughTheWindowAndDealsThreeCards) {
   EXPECT_GT(home.Find("World/RoomLight")->GetComponent<Light>()->intensity, 2.9f);
 
   // Opening the window again only opens it: nothing more has arrived.
-  home.world.Tap("Canvas/ChangeWnidow");
+  home.world.TapObject("World/Window");
   home.world.Advance(2.2);
   EXPECT_EQ(home.world.scene().FindObjectOfType<BOX>(true), nullptr);
 }
 
 TEST(DeliveryHome, ReopeningTheWindowBeforeTheBoxIsTakenDropsNoSecondBox) {
   Home home;
-  home.world.Tap("Canvas/ChangeWnidow");
+  home.world.TapObject("World/Window");
   home.world.Advance(2.2);
-  home.world.Tap("Canvas/ChangeWnidow");
+  home.world.TapObject("World/Window");
   home.world.Advance(2.2);
   EXPECT_EQ(home.world.scene().FindObjectsOfType<BOX>(true).size(), 1u);
+}
+
+TEST(DeliveryHome, AnOpenedBoxLeftInTheRoomDealsNoMoreCardsAfterAReturn) {
+  Home home;
+  auto copies = [&home] {
+    int total = 0;
+    for (const UnoCollecion& card : home.Cards()->uCollection) total += home.world.prefs().GetInt(card.Key());
+    return total;
+  };
+  home.world.TapObject("World/Window");
+  home.world.Advance(2.2);
+  home.world.Tap("BOX(Clone)/Model/BoxCanvas/BoxPanel/SetActive_bool");
+  ASSERT_EQ(copies(), kBoxSlots);
+
+  // The cards are not taken away; the player comes home again (or starts the game again).
+  home.world.LoadGameScene("Simulation");
+  EXPECT_FALSE(home.Find("Canvas/DronHint")->activeInHierarchy());
+  home.world.TapObject("World/Window");
+  home.world.Advance(2.2);
+  EXPECT_EQ(home.world.scene().FindObjectOfType<BOX>(true), nullptr);
+  EXPECT_EQ(copies(), kBoxSlots);
 }
 
 TEST(DeliveryHome, PhoneHoldsTheAppsTheOtherPartsFill) {
@@ -126,8 +149,8 @@ TEST(PhoneScreens, OpenPhoneShieldsTheRoomUntilItsCloseButtonPutsItAway) {
   auto buttonAt = [&](const std::string& path) { return HitTestUi(scene, centre(path)); };
   auto button = [&scene](const std::string& path) { return scene.Find(path)->GetComponent<Button>(); };
   const std::vector<std::string> room = {"Canvas/NavBar/GoSleep", "Canvas/NavBar/GoCity",
-                                         "Canvas/NavBar/GetTele", "Canvas/ChangeWnidow",
-                                         "Canvas/GoLeft",         "Canvas/RoomControls/Add_Panel"};
+                                         "Canvas/NavBar/GetTele", "Canvas/GoLeft",
+                                         "Canvas/RoomControls/Add_Panel"};
   for (const auto& path : room) EXPECT_EQ(buttonAt(path), button(path)) << path;
 
   world.Tap("Canvas/NavBar/GetTele");

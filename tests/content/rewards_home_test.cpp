@@ -29,6 +29,10 @@ TEST(HomeRewards, FirstVisitPaysTheCalendarsFirstDay) {
   EXPECT_FALSE(Active(world, "Overlay/RewardPanel/Day2/Mark"));
   EXPECT_TRUE(Active(world, "Overlay/RewardPanel/Day7/ico"));
   EXPECT_FALSE(Active(world, "World/sicret"));
+  // It waits for the wake-up in front of it, then comes in its turn.
+  EXPECT_FALSE(IsUiVisible(*world.scene().Find("Overlay/RewardPanel")));
+  world.Tap("Overlay/panel_wakeup/WakeUp");
+  EXPECT_TRUE(IsUiVisible(*world.scene().Find("Overlay/RewardPanel")));
   world.Tap("Overlay/RewardPanel/Click");
   EXPECT_FALSE(Active(world, "Overlay/RewardPanel"));
 }

@@ -66,7 +66,7 @@ TEST(HomeSettings, SettingsPanelOpensWithTheCurrentLevelAndAppliesTheChosenOne) 
   EXPECT_EQ(list->options[2], "Низкое");
   list->SetValue(6);
   EXPECT_EQ(home.world.runtime().quality.GetQualityLevel(), 6);
-  EXPECT_EQ(home.world.prefs().GetInt("qua_number"), 2) << "the drop-down stores nothing";
+  EXPECT_EQ(home.world.prefs().GetInt("qua_number"), 6);
   home.world.Tap("Overlay/SettingsPanel/Hide_Panel");
   EXPECT_FALSE(panel->activeSelf());
 }

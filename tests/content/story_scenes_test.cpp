@@ -109,6 +109,21 @@ TEST(ShopAssistant, GreetsAColleagueAndTheDoorStaysOpenOnReturn) {
   EXPECT_FALSE(DialogueManager::isActive());
 }
 
+TEST(ShopAssistant, TheWindowsCloseControlEndsTheConversationMidWay) {
+  World world;
+  EnterShop(world);
+  world.Tap("Canvas/Tabs/OnFour");
+  world.Tap("Canvas/NavBar/getDialog");
+  Answer(world, "Я ищу работу. У вас есть вакансии?");
+  world.Tap("Overlay/DialogueWindow/Panel/CloseWindow");
+  EXPECT_FALSE(Shown(world, "Overlay/DialogueWindow"));
+  EXPECT_FALSE(DialogueManager::isActive());
+  EXPECT_TRUE(Shown(world, "Canvas/Cam1"));  // back on the first tab
+  EXPECT_EQ(world.prefs().GetInt("get_job_value"), 0);
+  world.Tap("Canvas/NavBar/getDialog");  // and the assistant talks again from the start
+  EXPECT_EQ(Listed(world).front(), kGreeting);
+}
+
 TEST(Passerby, SaysALineAndTalksAboutTheJob) {
   struct Case {
     int job;

@@ -1,66 +1,79 @@
 #include <gtest/gtest.h>
 
-#include "platform/animator.h"
+#include "game/scenes/pointer.h"
+#include "platform/physics.h"
 #include "platform/ui.h"
 #include "tests/support/world.h"
 
 namespace {
-const char* const kSteps[] = {"Learn_Welcome", "Learn_Status", "Learn_Sleep", "Learn_Work",
-                              "Learn_Phone",   "Learn_Travel", "Learn_Done"};
+const std::vector<std::string> kAllSteps = {"Learn_Welcome", "Learn_Status", "Learn_Sleep",  "Learn_Work",
+                                            "Learn_Phone",   "Learn_Mask",   "Learn_Travel", "Learn_Done"};
 
+// The home on a new game's first start, its morning's panels closed, so the tutorial has its turn.
 struct Home {
   World world;
-  Home() { world.LoadGameScene("Simulation"); }
-  bool Active(const std::string& path) { return world.scene().Find(path)->activeInHierarchy(); }
+  Home() {
+    world.LoadGameScene("Simulation");
+    world.Tap("Overlay/panel_wakeup/WakeUp");
+    world.Tap("Overlay/RewardPanel/Click");
+    world.Frame();
+  }
+  GameObject* Find(const std::string& path) { return world.scene().Find(path); }
+  bool Active(const std::string& path) { return Find(path)->activeInHierarchy(); }
   // The one tutorial step on screen, or "" when none is.
   std::string ShownStep() {
     std::string shown;
-    for (const char* step : kSteps)
-      if (Active(std::string("LearnCanvas/") + step)) shown += step;
+    for (const std::string& step : kAllSteps)
+      if (IsUiVisible(*Find("LearnCanvas/" + step))) shown += step;
     return shown;
   }
-  // The interface canvas slides out when "IsOn" is false.
-  bool CanvasIn() { return world.scene().Find("Canvas")->GetComponent<Animator>()->GetBool("IsOn"); }
-  void Next() { world.Tap("LearnCanvas/" + ShownStep() + "/Card/GoNextPanel"); }
+  void Next() {
+    world.Tap("LearnCanvas/" + ShownStep() + "/Card/GoNextPanel");
+    world.Frame();  // the new step's pointer finds its target
+  }
 };
+
+Rect RectOf(GameObject* obj) {
+  return obj->GetComponent<RectTransform>()->CanvasRect();
+}
+
+bool Overlaps(Rect a, Rect b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Within(const GameObject* obj, const GameObject* root) {
+  for (const Transform* t = obj ? &obj->transform : nullptr; t; t = t->parent())
+    if (&t->gameObject() == root) return true;
+  return false;
+}
 }  // namespace
 
 TEST(HomeTutorial, WalksEveryStepOnceAndGivesTheInterfaceBack) {
   Home home;
   EXPECT_EQ(home.ShownStep(), "Learn_Welcome");
   EXPECT_FALSE(home.Active("Canvas/NavBar"));
-
   home.Next();
   EXPECT_EQ(home.ShownStep(), "Learn_Status");
-  EXPECT_TRUE(home.Active("LearnCanvas/Hint_StatusBar"));
-  EXPECT_FALSE(home.Active("Canvas/RoomControls")) << "pointing at one thing hides the room's buttons";
-  EXPECT_TRUE(home.CanvasIn()) << "the status bar the hint points at stays on screen";
-
   home.Next();
   EXPECT_EQ(home.ShownStep(), "Learn_Sleep");
-  EXPECT_FALSE(home.Active("LearnCanvas/Hint_StatusBar"));
-  EXPECT_TRUE(home.Active("LearnCanvas/Hint_NavBar"));
-  EXPECT_TRUE(home.Active("Canvas/NavBar/GoSleep"));
-  EXPECT_TRUE(home.CanvasIn()) << "the bottom bar the hint points at stays on screen";
-
-  for (const char* step : {"Learn_Work", "Learn_Phone", "Learn_Travel", "Learn_Done"}) {
+  EXPECT_TRUE(home.Active("Canvas/NavBar/GoSleep")) << "the step names the button it points at";
+  for (size_t i = 3; i < kAllSteps.size(); ++i) {
     home.Next();
-    EXPECT_EQ(home.ShownStep(), step);
+    EXPECT_EQ(home.ShownStep(), kAllSteps[i]);
   }
   home.world.Tap("LearnCanvas/Learn_Done/Card/EndLearn");
   EXPECT_EQ(home.ShownStep(), "");
-  EXPECT_FALSE(home.Active("LearnCanvas/Hint_NavBar"));
   EXPECT_TRUE(home.Active("Canvas/NavBar"));
   EXPECT_TRUE(home.Active("Canvas/RoomControls"));
 }
 
-TEST(HomeTutorial, SkipJumpsToTheLastStep) {
+TEST(HomeTutorial, SkipEndsItInOneTap) {
   Home home;
   home.Next();
-  home.world.Tap("LearnCanvas/Learn_Status/Card/GoToNum(6)");
-  EXPECT_EQ(home.ShownStep(), "Learn_Done");
-  EXPECT_FALSE(home.Active("LearnCanvas/Hint_StatusBar"));
+  home.world.Tap("LearnCanvas/Learn_Status/Card/Skip");
+  EXPECT_EQ(home.ShownStep(), "");
   EXPECT_TRUE(home.Active("Canvas/NavBar"));
+  EXPECT_EQ(UiUnderPoint(home.world.scene(), {640, 360}), nullptr) << "the room takes taps again";
 }
 
 TEST(HomeTutorial, RunsOncePerSavedGameEvenWhenLeftHalfway) {
@@ -69,37 +82,64 @@ TEST(HomeTutorial, RunsOncePerSavedGameEvenWhenLeftHalfway) {
   home.world.LoadGameScene("Simulation");  // left before the end, then back home
   EXPECT_EQ(home.ShownStep(), "");
   EXPECT_TRUE(home.Active("Canvas/NavBar"));
-  EXPECT_FALSE(home.Active("LearnCanvas/Hint_StatusBar"));
 
   home.world.prefs().DeleteAll();  // a new game
   home.world.LoadGameScene("Simulation");
+  EXPECT_FALSE(IsUiVisible(*home.Find("LearnCanvas/Learn_Welcome"))) << "the morning's panels come first";
+  home.world.Tap("Overlay/panel_wakeup/WakeUp");
+  home.world.Tap("Overlay/RewardPanel/Click");
   EXPECT_EQ(home.ShownStep(), "Learn_Welcome");
 }
 
-TEST(HomeTutorial, EveryStepDimsTheRoomButLeavesTheStatusBarInTheClear) {
+TEST(HomeTutorial, TheWelcomeNamesTheMoneyTheStatusBarShows) {
+  Home home;
+  const std::string text = home.Find("LearnCanvas/Learn_Welcome/Card/Text")->GetComponent<Text>()->text;
+  const std::string money = home.Find("Canvas/StatusBar/Money")->GetComponent<Text>()->text;
+  EXPECT_EQ(money, "550") << "the first morning's reward is in the pocket";
+  EXPECT_NE(text.find("в кармане " + money + " монет"), std::string::npos) << text;
+}
+
+// Each step that names a thing rings it, and nothing the player sees lies over it: not the step's card,
+// not a panel. The step's clear pane only keeps the room's taps away while the tutorial talks.
+TEST(HomeTutorial, EveryStepPointsAtWhatItNamesAndNothingCoversIt) {
   Home home;
   Scene& scene = home.world.scene();
-  GameObject* bar = scene.Find("Canvas/StatusBar");
-  const Rect barRect = bar->GetComponent<RectTransform>()->CanvasRect();
-  for (const char* step : kSteps) {
+  int pointed = 0;
+  for (const std::string& step : kAllSteps) {
     SCOPED_TRACE(step);
     ASSERT_EQ(home.ShownStep(), step);
-    // Over the status bar, what lies topmost is the bar itself, not the step's dim.
-    for (float x : {40.0f, 640.0f, 1240.0f}) {
-      GameObject* top = UiUnderPoint(scene, {x, barRect.y + barRect.height / 2});
-      ASSERT_NE(top, nullptr);
-      Transform* t = &top->transform;
-      while (t && t != &bar->transform) t = t->parent();
-      EXPECT_NE(t, nullptr) << top->Path();
+    GameObject* panel = home.Find("LearnCanvas/" + step);
+    Transform* found = panel->transform.Find("Pointer");
+    if (found) {
+      ++pointed;
+      auto* pointer = found->gameObject().GetComponent<Pointer>();
+      ASSERT_NE(pointer->target, nullptr);
+      Rect target;
+      ASSERT_TRUE(Pointer::TargetRect(*pointer->target, target)) << "the target is in view";
+      EXPECT_TRUE(IsUiVisible(pointer->ring->gameObject()));
+      Rect ring = pointer->ring->CanvasRect();
+      EXPECT_LE(ring.x, target.x);
+      EXPECT_GE(ring.x + ring.width, target.x + target.width);
+      EXPECT_FALSE(Overlaps(RectOf(home.Find("LearnCanvas/" + step + "/Card")), target))
+          << "the card lies over what it names";
+
+      // With the clear pane set aside, the press at the target's middle reaches the target itself.
+      auto* pane = panel->GetComponent<Image>();
+      pane->raycastTarget = false;
+      Vector2 middle{target.x + target.width / 2, target.y + target.height / 2};
+      GameObject* top = UiUnderPoint(scene, middle);
+      if (pointer->target->GetComponent<RectTransform>()) {
+        EXPECT_TRUE(Within(top, pointer->target)) << (top ? top->Path() : "nothing");
+      } else {
+        EXPECT_EQ(top, nullptr) << top->Path();
+        auto hit = PhysicsRaycast(scene, Camera::Main(scene)->ScreenPointToRay(middle));
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(&hit->collider->gameObject(), pointer->target) << hit->collider->gameObject().Path();
+      }
+      pane->raycastTarget = true;
+      EXPECT_EQ(UiUnderPoint(scene, middle), panel) << "while it talks, the room waits";
     }
-    // Below it the step's dim covers the rest of the screen, and its card stands where it always did.
-    GameObject* panel = scene.Find(std::string("LearnCanvas/") + step);
-    EXPECT_EQ(UiUnderPoint(scene, {20, barRect.y - 10}), panel);
-    EXPECT_EQ(UiUnderPoint(scene, {1260, 10}), panel);
-    Rect card =
-        scene.Find(std::string("LearnCanvas/") + step + "/Card")->GetComponent<RectTransform>()->CanvasRect();
-    EXPECT_FLOAT_EQ(card.x, 340);
-    EXPECT_FLOAT_EQ(card.y, kReferenceHeight - 200 - 320);
-    if (std::string(step) != kSteps[std::size(kSteps) - 1]) home.Next();
+    if (step != kAllSteps.back()) home.Next();
   }
+  EXPECT_GE(pointed, 6);
 }

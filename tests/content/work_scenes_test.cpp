@@ -28,7 +28,7 @@ TEST(HomeTasks, ListOpensFromTheBottomBarWithTheFirstOpenTasks) {
   ASSERT_TRUE(Shown(world, "Overlay/daily"));
   auto* tasks = world.scene().FindObjectOfType<StoryTasks>();
   ASSERT_NE(tasks, nullptr);
-  EXPECT_EQ(tasks->Tasks.size(), 8u);
+  EXPECT_EQ(tasks->Tasks.size(), 9u);
   for (int row = 0; row < 4; ++row) {
     const std::string path = "Overlay/daily/Task(" + std::to_string(row) + ")";
     EXPECT_TRUE(Shown(world, path));
@@ -53,11 +53,12 @@ TEST(HomeTasks, BoughtLaptopStandsAtHomeAndItsTaskPays) {
   EXPECT_TRUE(Shown(world, "World/Room/Laptop"));
   EXPECT_EQ(world.prefs().GetInt("isDoneTasknotebook"), 1);
   world.Tap("Canvas/NavBar/OpenDaily");
-  // Rows: dostavisimo, TV, notebook, …
-  GameObject* take = world.scene().Find("Overlay/daily/Task(2)/GetReward(2)");
+  // The done task takes the first row.
+  EXPECT_EQ(world.scene().Find("Overlay/daily/Task(0)/Title")->GetComponent<Text>()->text, "Купить ноутбук");
+  GameObject* take = world.scene().Find("Overlay/daily/Task(0)/GetReward(0)");
   ASSERT_TRUE(take->GetComponent<Button>()->interactable);
   const int money = world.prefs().GetInt("mon");
-  world.Tap("Overlay/daily/Task(2)/GetReward(2)");
+  world.Tap("Overlay/daily/Task(0)/GetReward(0)");
   EXPECT_EQ(world.prefs().GetInt("mon"), money + 500);
   EXPECT_EQ(world.prefs().GetInt("isRewardTasknotebook"), 1);
 }
@@ -105,6 +106,29 @@ TEST(ShopShift, BoardSurvivesLeavingTheShift) {
   EXPECT_EQ(GameControl::BoardText(), board);
   EXPECT_EQ(world.scene().Find("Canvas/panelPause/Moves")->GetComponent<Text>()->text, "Ходов:\n0");
   EXPECT_FALSE(world.runtime().log.Contains("not 16"));
+}
+
+TEST(ShopShift, LeavingTheGameIsAskedFirstAndTheBoardIsKeptEitherWay) {
+  World world;
+  FreshPlayer(world);
+  world.LoadGameScene("ShopJob");
+  world.Tap("Overlay/panelStart/SetGame");
+  const std::string board = GameControl::BoardText();
+  world.Tap("Canvas/panelPause/AskExitGame");
+  ASSERT_TRUE(Shown(world, "Overlay/panelExit"));
+  EXPECT_EQ(world.scene().Find("Overlay/panelExit/Question/Text")->GetComponent<Text>()->text,
+            "Выйти из игры?");
+  EXPECT_FALSE(world.runtime().quitRequested());
+  world.Tap("Overlay/panelExit/Question/StayInGame");
+  EXPECT_FALSE(Shown(world, "Overlay/panelExit"));
+  EXPECT_FALSE(world.runtime().quitRequested());
+  EXPECT_EQ(GameControl::BoardText(), board);
+  EXPECT_EQ(world.prefs().GetString("Puzzle"), board);
+
+  world.Tap("Canvas/panelPause/AskExitGame");
+  world.Tap("Overlay/panelExit/Question/ExitGame");
+  EXPECT_TRUE(world.runtime().quitRequested());
+  EXPECT_EQ(world.prefs().GetString("Puzzle"), board);
 }
 
 }  // namespace

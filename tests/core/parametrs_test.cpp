@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/point.h"
 #include "tests/support/world.h"
 
@@ -28,7 +30,9 @@ struct StatusWorld {
   void Start() { world.Begin(); }
 };
 
-Color Tint(int p) { return {static_cast<float>(180 - p) / 255, static_cast<float>(std::min(2 * p, 130)) / 255, 0, 1}; }
+Color Tint(int p) {
+  return {static_cast<float>(180 - p) / 255, static_cast<float>(std::min(2 * p, 130)) / 255, 0, 1};
+}
 }  // namespace
 
 TEST(Parametrs, FreshStartSetsUpAYoungPlayerAndSavesIt) {
@@ -36,10 +40,10 @@ TEST(Parametrs, FreshStartSetsUpAYoungPlayerAndSavesIt) {
   w.Start();
   PrefStore& s = w.world.prefs();
   EXPECT_EQ(s.GetInt("_isNull_"), 1);
-  const std::pair<const char*, int> expected[] = {{"years", 18}, {"lif", 100}, {"ea", 100}, {"day", 0},
-                                                  {"mon", 500},  {"skill", 0}, {"dia", 0},  {"max_life", 100},
-                                                  {"max_eat", 100}, {"daily_skill", 0}, {"daily_money", 0},
-                                                  {"daily_diamonds", 0}};
+  const std::pair<const char*, int> expected[] = {
+      {"years", 18},    {"lif", 100},       {"ea", 100},        {"day", 0},
+      {"mon", 500},     {"skill", 0},       {"dia", 0},         {"max_life", 100},
+      {"max_eat", 100}, {"daily_skill", 0}, {"daily_money", 0}, {"daily_diamonds", 0}};
   for (auto [key, value] : expected) {
     EXPECT_TRUE(s.HasKey(key)) << key;
     EXPECT_EQ(s.GetInt(key), value) << key;
@@ -108,7 +112,7 @@ TEST(Parametrs, OperationsChangeShowAndSave) {
   w.param->money = 200;
   w.param->AddMoney(-300);
   EXPECT_EQ(w.param->money, -100);
-  EXPECT_EQ(w.money->text, "-.100");
+  EXPECT_EQ(w.money->text, "-100");
   EXPECT_EQ(w.world.prefs().GetInt("mon"), -100);
   w.param->AddMoney(-900);
   EXPECT_EQ(w.money->text, "-1.000");
@@ -120,6 +124,52 @@ TEST(Parametrs, OperationsChangeShowAndSave) {
   w.param->AddDiamonds(3);
   EXPECT_EQ(w.world.prefs().GetInt("dia"), 3);
   EXPECT_EQ(w.param->daily_diamonds, 0);
+}
+
+TEST(Parametrs, MoodIsStoredWithTheOtherKeys) {
+  StatusWorld fresh;
+  fresh.param->max_smile = 120;
+  fresh.Start();
+  EXPECT_EQ(fresh.param->smile, 120) << "a new player starts in full spirits";
+  EXPECT_EQ(fresh.world.prefs().GetInt("smi"), 120);
+
+  StatusWorld saved;
+  saved.world.prefs().SetInt("_isNull_", 1);
+  saved.world.prefs().SetInt("smi", 40);
+  saved.param->max_smile = 100;
+  saved.Start();
+  EXPECT_EQ(saved.param->smile, 40);
+  saved.param->smile -= 15;
+  saved.param->AddMoney(10);
+  EXPECT_EQ(saved.world.prefs().GetInt("smi"), 25);
+  saved.param->smile += 1;
+  saved.world.Advance(20.5);  // the decay step saves the mood too
+  EXPECT_EQ(saved.world.prefs().GetInt("smi"), 26);
+}
+
+TEST(Parametrs, AmountsStopAtThe32BitBoundsInsteadOfWrapping) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  StatusWorld w;
+  PrefStore& s = w.world.prefs();
+  s.SetInt("_isNull_", 1);
+  s.SetInt("mon", kMax - 5);
+  s.SetInt("dia", kMin + 5);
+  s.SetInt("skill", kMax - 1);
+  s.SetInt("daily_skill", kMax);
+  s.SetInt("lif", kMin);
+  w.param->isNote = false;  // the display would lift the health to 0
+  w.Start();
+  w.param->AddMoney(100);
+  w.param->AddDiamonds(-100);
+  w.param->AddSkill(25);
+  EXPECT_EQ(s.GetInt("mon"), kMax);
+  EXPECT_EQ(s.GetInt("dia"), kMin);
+  EXPECT_EQ(s.GetInt("skill"), kMax);
+  EXPECT_EQ(s.GetInt("daily_skill"), kMax);
+  w.world.Advance(20.5);
+  EXPECT_EQ(s.GetInt("lif"), kMin) << "the decay step stops at the bound";
+  w.param->AddMoney(-200);
+  EXPECT_EQ(s.GetInt("mon"), kMax - 200);
 }
 
 TEST(Parametrs, WithoutNoteNothingShowsAndNeedsMayStayNegative) {
@@ -161,10 +211,20 @@ TEST(Parametrs, LifeStyleBoundsTheNeedsAndClearsTheDeathLabel) {
   EXPECT_EQ(dead->text, "");
 }
 
-TEST(Point, GroupsDigitsByCharacters) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"1234", "1.234"},           {"12345", "12.345"}, {"123456", "123.456"}, {"1234567", "1.234.567"},
-      {"123456789", "123.456.789"}, {"999", "999"},      {"", ""},             {"-100", "-.100"},
-      {"-1000", "-1.000"},         {"1000000", "1.000.000"}};
+TEST(Point, GroupsDigitsByThreesWithTheSignOutside) {
+  const std::pair<const char*, const char*> cases[] = {{"1234", "1.234"},
+                                                       {"12345", "12.345"},
+                                                       {"123456", "123.456"},
+                                                       {"1234567", "1.234.567"},
+                                                       {"123456789", "123.456.789"},
+                                                       {"999", "999"},
+                                                       {"", ""},
+                                                       {"-100", "-100"},
+                                                       {"-1000", "-1.000"},
+                                                       {"1000000", "1.000.000"},
+                                                       {"-5", "-5"},
+                                                       {"-123456", "-123.456"},
+                                                       {"-2147483648", "-2.147.483.648"},
+                                                       {"-", "-"}};
   for (auto [in, out] : cases) EXPECT_EQ(Point::SetPoints(in), out) << in;
 }

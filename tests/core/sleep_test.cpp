@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/point.h"
 #include "tests/support/world.h"
 
@@ -40,7 +42,8 @@ struct SleepWorld {
     sleep->BirthDiamonds = world.Create("BirthDiamonds")->AddComponent<Text>();
     ads = world.Create("Ads")->AddComponent<Button>();
     sleep->ads = ads;
-    for (GameObject* panel : {sleep->panel_day, sleep->panel_wakeup, sleep->CamStat, sleep->BirthDay}) panel->SetActive(false);
+    for (GameObject* panel : {sleep->panel_day, sleep->panel_wakeup, sleep->CamStat, sleep->BirthDay})
+      panel->SetActive(false);
     world.Begin();
   }
 };
@@ -69,6 +72,23 @@ TEST(Sleep, GoingToSleepShowsTheDaysEarningsMoneyDiamondsSkill) {
   EXPECT_EQ(w.world.prefs().GetInt("isSleep"), 1);
 }
 
+TEST(Sleep, OnlyADayThatEarnedSomethingOffersTheDoubling) {
+  struct Case {
+    int money, diamonds, skill;
+    bool offered;
+  };
+  const Case cases[] = {{0, 0, 0, false}, {120, 0, 0, true}, {0, 2, 0, true}, {0, 0, 15, true}};
+  for (const Case& c : cases) {
+    SleepWorld w;
+    w.param->daily_money = c.money;
+    w.param->daily_diamonds = c.diamonds;
+    w.param->daily_skill = c.skill;
+    w.sleep->GoSleep();
+    EXPECT_EQ(w.ads->interactable, c.offered) << c.money << " " << c.diamonds << " " << c.skill;
+    EXPECT_TRUE(w.sleep->panel_day->activeSelf());
+  }
+}
+
 TEST(Sleep, DoublingCreditsTheEarningsAgainAndSavesAtOnce) {
   SleepWorld w;
   w.param->daily_money = 120;
@@ -85,6 +105,22 @@ TEST(Sleep, DoublingCreditsTheEarningsAgainAndSavesAtOnce) {
   // The doubled reward is in the store before the next decay step: closing now loses nothing.
   EXPECT_EQ(w.world.prefs().GetInt("mon"), money + 120);
   EXPECT_EQ(w.world.prefs().GetInt("daily_money"), 240);
+}
+
+TEST(Sleep, DoublingAtTheTopOfTheRangeStopsThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  SleepWorld w;
+  w.param->money = kMax - 100;
+  w.param->daily_money = kMax / 2 + 10;
+  w.param->daily_diamonds = kMax;
+  w.param->diamonds = 5;
+  w.sleep->GoSleep();
+  w.sleep->DoubleParams();
+  EXPECT_EQ(w.param->money, kMax);
+  EXPECT_EQ(w.param->daily_money, kMax);
+  EXPECT_EQ(w.param->diamonds, kMax);
+  EXPECT_EQ(w.param->daily_diamonds, kMax);
+  EXPECT_EQ(w.world.prefs().GetInt("mon"), kMax);
 }
 
 TEST(Sleep, NextDayRestoresHealthAndMoodAndClearsTheCounters) {

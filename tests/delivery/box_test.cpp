@@ -118,25 +118,48 @@ TEST(BOX, EverySlotDealsOneSavedCardAndTheRoomDims) {
   EXPECT_NEAR(home.light->intensity, Light_script::kOffIntensity, 1e-3f);
 }
 
-TEST(BOX, TakingTheBonusBoxAwayEndsTheOrderAndRestartsTheBonus) {
+TEST(BOX, OpeningDealsTheCardsOnceAndEndsTheOrderInTheSameSave) {
+  Home home;
+  home.Arrived(1);
+  home.world.Begin();
+  home.dron->ChangeWnidow();
+  BOX* box = home.Drop();
+  auto& disk = static_cast<MemoryPrefBackend&>(home.world.prefs().Backend());
+  const int commits = disk.commits;
+  box->SetActive_bool();
+  home.world.Frame();
+  EXPECT_EQ(disk.commits, commits + 1);
+  EXPECT_EQ(std::get<int32_t>(disk.stored.at("isDelivery")), -1);
+  EXPECT_EQ(std::get<int32_t>(disk.stored.at("DronItem")), -1);
+  int saved = 0;
+  for (const UnoCollecion& card : home.cc->uCollection)
+    if (auto it = disk.stored.find(card.Key()); it != disk.stored.end())
+      saved += std::get<int32_t>(it->second);
+  EXPECT_EQ(saved, kSlots);
+  EXPECT_EQ(home.delivery->isDelivery, -1);
+  EXPECT_EQ(home.dron->DronItem, -1);
+  EXPECT_FALSE(home.dron->isHave);
+
+  box->SetActive_bool();
+  EXPECT_EQ(home.SavedCopies(), kSlots) << "a second opening deals nothing";
+  EXPECT_TRUE(home.world.runtime().log.Contains("dealt its cards already"));
+}
+
+TEST(BOX, OpeningTheBonusBoxRestartsTheBonusAndTakingItAwayClearsTheRoom) {
   Home home;
   home.Arrived(0);
   home.world.Begin();
   home.dron->ChangeWnidow();
   BOX* box = home.Drop();
+  home.world.Advance(2);
+  uint64_t opened = home.world.clock().Ticks();
   box->SetActive_bool();
+  EXPECT_EQ(home.world.prefs().GetString("Dron_bonus"), std::to_string(opened));
+  EXPECT_EQ(home.world.prefs().GetInt("isDelivery"), -1);
+  EXPECT_EQ(home.delivery->items[0].text->text, "");
   home.world.Advance(2);
   Ref<GameObject> boxObject(&box->gameObject());
-  uint64_t taken = home.world.clock().Ticks();
   box->Destroy_Myself();
-
-  EXPECT_EQ(home.dron->DronItem, -1);
-  EXPECT_FALSE(home.dron->isHave);
-  EXPECT_EQ(home.delivery->isDelivery, -1);
-  EXPECT_EQ(home.world.prefs().GetInt("isDelivery"), -1);
-  EXPECT_EQ(home.world.prefs().GetInt("DronItem"), -1);
-  EXPECT_EQ(home.world.prefs().GetString("Dron_bonus"), std::to_string(taken));
-  EXPECT_EQ(home.delivery->items[0].text->text, "");
   EXPECT_TRUE(box->FX->activeSelf());
   EXPECT_FALSE(box->box->activeSelf());
 
@@ -147,13 +170,48 @@ TEST(BOX, TakingTheBonusBoxAwayEndsTheOrderAndRestartsTheBonus) {
   EXPECT_NEAR(home.light->intensity, Light_script::kOnIntensity, 1e-2f);
 }
 
-TEST(BOX, TakingAnOrderedBoxAwayLeavesTheBonusPeriodAlone) {
+TEST(BOX, AnOrderedBoxLeavesTheBonusPeriodAlone) {
   Home home;
   home.Arrived(1);
   home.world.Begin();
-  home.Drop()->Destroy_Myself();
+  BOX* box = home.Drop();
+  box->SetActive_bool();
+  box->Destroy_Myself();
   EXPECT_EQ(home.world.prefs().GetString("Dron_bonus"), "1");
   EXPECT_EQ(home.world.prefs().GetInt("isDelivery"), -1);
+}
+
+TEST(BOX, ABoxEndsOnlyTheOrderItBrought) {
+  Home home;
+  home.delivery->param = home.world.Create("Stats")->AddComponent<Parametrs>();
+  home.delivery->items[1].delay = 60000;
+  home.Arrived(1);
+  home.world.Begin();
+  home.fall->DropBox();
+  home.fall->DropBox();
+  home.world.Frame();
+  std::vector<BOX*> boxes = home.world.scene().FindObjectsOfType<BOX>();
+  ASSERT_EQ(boxes.size(), 2u);
+  boxes[0]->SetActive_bool();
+  ASSERT_EQ(home.delivery->isDelivery, -1);
+
+  // A new order is paid for; the other box of the order before is opened and taken, and the new
+  // order waits on.
+  home.delivery->MoreInfo(1);
+  home.delivery->Buy_Item();
+  ASSERT_EQ(home.delivery->Placement, 1);
+  boxes[1]->SetActive_bool();
+  boxes[1]->Destroy_Myself();
+  boxes[0]->Destroy_Myself();
+  EXPECT_EQ(home.delivery->isDelivery, 1);
+  EXPECT_EQ(home.delivery->Placement, 1);
+  EXPECT_EQ(home.world.prefs().GetInt("isDelivery"), 1);
+  EXPECT_EQ(home.world.prefs().GetInt("Placement"), 1);
+  home.world.Advance(1);
+  EXPECT_NE(home.delivery->items[1].text->text, "") << "the countdown runs";
+  home.delivery->SkipDelay();
+  EXPECT_EQ(home.dron->DronItem, 1) << "and the order arrives";
+  EXPECT_FALSE(home.dron->isHave);
 }
 
 TEST(CamTransfer2, LookIndexPastTheMaterialsShowsTheFirst) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/delivery/dron.h"
 #include "tests/support/world.h"
 
@@ -248,6 +250,28 @@ TEST(Delivery, StartWhileWaitingShowsTheOrderedEntryAndTheSkipControl) {
   EXPECT_TRUE(s.delivery->Button_skip->activeSelf());
   EXPECT_FALSE(s.delivery->Button_buy->activeSelf());
   EXPECT_EQ(s.Line(1), "01:03");
+}
+
+TEST(Delivery, AWaitSavedWithoutItsOrderWaitsOnForTheOrderPaidFor) {
+  Service s;
+  s.Idle();
+  uint64_t bought = s.Now() - 1500 * kMs;
+  s.prefs().SetInt("Placement", 1);  // paid for, while the order itself reads as none
+  s.prefs().SetString("buy_moment", std::to_string(bought));
+  s.prefs().SetFloat("msToWait", 65000);
+  s.Begin();
+  EXPECT_EQ(s.delivery->isDelivery, 1);
+  EXPECT_EQ(s.prefs().GetInt("isDelivery"), 1);
+  const auto& lines = s.world.runtime().log.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("waits on") != std::string::npos; }),
+            1);
+  EXPECT_EQ(s.Line(1), "01:03");
+  EXPECT_TRUE(s.delivery->Button_skip->activeSelf());
+  s.At(bought, 65000);
+  EXPECT_EQ(s.Line(1), "Вернитесь домой!");
+  EXPECT_EQ(s.prefs().GetInt("Placement"), -1);
+  EXPECT_EQ(s.prefs().GetInt("DronItem"), 1);
 }
 
 TEST(Delivery, OrderOutsideTheCatalogueStillArrivesWithoutTouchingTheCatalogue) {

@@ -33,7 +33,7 @@ TEST(Dron, StartTakesTheSavedOrderOrWritesNone) {
   EXPECT_TRUE(saved.dron->dron->GetBool("On"));
 }
 
-TEST(Dron, OpeningTheWindowLetsTheWaitingDroneInEveryTimeUntilTheBoxIsGone) {
+TEST(Dron, OpeningTheWindowLetsTheWaitingDroneInOnceAnOrder) {
   Window w;
   w.world.prefs().SetInt("DronItem", 1);
   w.world.Begin();
@@ -44,7 +44,9 @@ TEST(Dron, OpeningTheWindowLetsTheWaitingDroneInEveryTimeUntilTheBoxIsGone) {
   EXPECT_TRUE(w.dron->isHave);
   EXPECT_FLOAT_EQ(w.LastSound().pitch, 1);
 
-  w.dron->dron->SetBool("Go", false);  // the fly-in has ended
+  // The fly-in has ended.
+  w.dron->dron->SetBool("Go", false);
+  w.dron->dron->SetBool("On", false);
   w.dron->ChangeWnidow();
   EXPECT_FALSE(w.dron->window);
   EXPECT_FALSE(w.dron->anim->GetBool("isOpen"));
@@ -52,6 +54,19 @@ TEST(Dron, OpeningTheWindowLetsTheWaitingDroneInEveryTimeUntilTheBoxIsGone) {
   EXPECT_FLOAT_EQ(w.LastSound().pitch, 0.8f);
   EXPECT_EQ(w.LastSound().clip, "window");
 
+  // Its box is in: opening the window again sends nobody.
+  w.dron->ChangeWnidow();
+  w.dron->ChangeWnidow();
+  w.world.Frame();
+  EXPECT_FALSE(w.dron->dron->GetBool("Go"));
+  EXPECT_FALSE(w.dron->dron->GetBool("On"));
+
+  // The next order waits at the shut window until the player opens it.
+  w.dron->DronItem = 2;
+  w.dron->isHave = false;
+  w.world.Frame();
+  EXPECT_TRUE(w.dron->dron->GetBool("On"));
+  EXPECT_FALSE(w.dron->dron->GetBool("Go"));
   w.dron->ChangeWnidow();
   EXPECT_TRUE(w.dron->dron->GetBool("Go"));
 }

@@ -33,8 +33,8 @@ TEST_F(FrameTest, StartsEveryComponentBeforeUpdatesInExecutionOrder) {
   world.Create("late")->AddComponent<Probe>("late", 5);
   world.Create("first")->AddComponent<Probe>("first", -100);
   world.Begin();
-  std::vector<std::string> expected{"late.Awake",   "first.Awake",      "first.Start",     "late.Start",
-                                    "first.Update", "late.Update",      "first.LateUpdate", "late.LateUpdate"};
+  std::vector<std::string> expected{"late.Awake",   "first.Awake", "first.Start",      "late.Start",
+                                    "first.Update", "late.Update", "first.LateUpdate", "late.LateUpdate"};
   EXPECT_EQ(log, expected);
 }
 
@@ -178,7 +178,8 @@ TEST_F(FrameTest, FailedCommitIsRetriedUntilItLands) {
   EXPECT_TRUE(disk->stored.empty());
   EXPECT_EQ(runtime.prefs().GetInt("mon"), 700);  // play goes on from memory
   int errors = 0;
-  for (const auto& line : runtime.log.Lines()) errors += line.find("could not be written") != std::string::npos;
+  for (const auto& line : runtime.log.Lines())
+    errors += line.find("could not be written") != std::string::npos;
   EXPECT_EQ(errors, 1);  // said once, not every frame
   disk->failCommits = false;
   runtime.Frame(1.0 / 60);

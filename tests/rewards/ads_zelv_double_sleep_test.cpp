@@ -104,8 +104,9 @@ TEST(ADS_ZeLv_DoubleSleep, ButtonStaysDisabledWhateverTheOutcomeOfAShownVideo) {
     w.world.Advance(5);
     EXPECT_FALSE(w.button->interactable);
     EXPECT_TRUE(w.Untouched());
-    // Only the next night's summary offers it again.
+    // Only the next night's summary offers it again, once that day has earned something.
     w.sleep->GoNextDay();
+    w.param->daily_money = 10;
     w.sleep->GoSleep();
     EXPECT_TRUE(w.button->interactable);
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/support/world.h"
 
 namespace {
@@ -143,14 +145,50 @@ TEST(RewardQ, ComingBackBeforeTheWaitChangesNothing) {
   EXPECT_EQ(w.prefs().GetInt("mon"), 650);
 }
 
-TEST(RewardQ, ClockSetBackMakesTheRewardDue) {
+TEST(RewardQ, AClockSetBackPaysNothingAndKeepsTheLastReward) {
   CalendarWorld w;
   w.Enter();
-  w.world.clock().Set(w.world.clock().Ticks() - 3600 * kTicksPerSecond);
+  const std::string paid = w.prefs().GetString("lastOpen");
+  const uint64_t paidAt = w.world.clock().Ticks();
+  w.world.clock().Set(paidAt - 3600 * kTicksPerSecond);
   w.Enter();
+  EXPECT_EQ(w.prefs().GetInt("presents"), 1);
+  EXPECT_EQ(w.prefs().GetInt("mon"), 550);
+  EXPECT_EQ(w.prefs().GetString("lastOpen"), paid);
+  EXPECT_FALSE(w.reward->RewardPanel->activeSelf());
+}
+
+TEST(RewardQ, MovingTheDateToAndFroPaysOnlyAsTimePasses) {
+  CalendarWorld w;
+  w.Enter();
+  const uint64_t today = w.world.clock().Ticks();
+  // A week ahead: that reward is due and paid.
+  w.world.clock().Set(today + 7 * kWaitTicks);
+  w.Enter();
+  ASSERT_EQ(w.prefs().GetInt("presents"), 2);
+  // Back to today, and ahead to the same day again: nothing more.
+  for (uint64_t at : {today, today + kWaitTicks, today + 7 * kWaitTicks}) {
+    w.world.clock().Set(at);
+    w.Enter();
+  }
   EXPECT_EQ(w.prefs().GetInt("presents"), 2);
   EXPECT_EQ(w.prefs().GetInt("mon"), 650);
-  EXPECT_EQ(w.prefs().GetString("lastOpen"), std::to_string(w.world.clock().Ticks()));
+  // A full wait after the last reward pays the next.
+  w.world.clock().Set(today + 8 * kWaitTicks);
+  w.Enter();
+  EXPECT_EQ(w.prefs().GetInt("presents"), 3);
+}
+
+TEST(RewardQ, RewardCounterAndWalletStopAtTheTopOfTheRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  CalendarWorld w;
+  w.prefs().SetInt("_isNull_", 1);
+  w.prefs().SetInt("presents", kMax);
+  w.prefs().SetInt("mon", kMax - 10);
+  w.prefs().SetInt("dayOfReward", 0);
+  w.Enter();
+  EXPECT_EQ(w.prefs().GetInt("presents"), kMax);
+  EXPECT_EQ(w.prefs().GetInt("mon"), kMax);
 }
 
 TEST(RewardQ, DamagedCalendarKeysStartTheWeekOverWithoutLosingTheWallet) {

@@ -142,7 +142,7 @@ TEST(quality_menu, ButtonPastAnUnknownHighLevelStartsAgainAtOne) {
   EXPECT_EQ(s.stored(), 1);
 }
 
-TEST(quality, DropDownAppliesTheEntryIndexAndStoresNothing) {
+TEST(quality, DropDownAppliesAndStoresTheEntryIndex) {
   World world;
   GameObject* obj = world.Create("checkdropdown");
   auto* list = obj->AddComponent<Dropdown>();
@@ -154,6 +154,6 @@ TEST(quality, DropDownAppliesTheEntryIndexAndStoresNothing) {
   for (int index : {6, 0, 3}) {
     list->SetValue(index);
     EXPECT_EQ(world.runtime().quality.GetQualityLevel(), index);
+    EXPECT_EQ(world.prefs().GetInt("qua_number", -1), index);
   }
-  EXPECT_FALSE(world.prefs().HasKey("qua_number"));
 }

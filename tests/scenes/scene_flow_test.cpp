@@ -4,28 +4,48 @@
 #include "game/scenes/travel.h"
 #include "tests/support/world.h"
 
-TEST(MainMenu, NewGameLeavesExactlyTwoKeysAndPlayLoadsTheHome) {
+TEST(MainMenu, NewGameKeepsOnlyTheStartAndThePhonesSettingsAndPlayLoadsTheHome) {
   World world;
   world.prefs().SetString("scene_number", "City");
   world.prefs().SetInt("mon", 9000);
   world.prefs().SetInt("_isNull_", 1);
+  world.prefs().SetInt("qua_number", 5);
+  world.prefs().SetInt("flag_audio", 1);
   world.LoadGameScene("Menu");
   world.Tap("Canvas/Menu/Buttons/Rili");
   EXPECT_TRUE(world.scene().Find("Canvas/Panel_yesli")->activeSelf());
   world.Tap("Canvas/Panel_yesli/ShowZero");
   const auto& all = world.prefs().All();
-  ASSERT_EQ(all.size(), 2u);
+  ASSERT_EQ(all.size(), 4u);
   EXPECT_EQ(world.prefs().GetString("scene_number"), "Simulation");
   EXPECT_EQ(world.prefs().GetInt("_isNull_"), 0);
+  EXPECT_EQ(world.prefs().GetInt("qua_number"), 5);
+  EXPECT_EQ(world.prefs().GetInt("flag_audio"), 1);
   world.Tap("Canvas/Menu/Buttons/GoGame");
   world.Frame();
   EXPECT_EQ(world.runtime().ActiveSceneName(), "Simulation");
   EXPECT_EQ(world.prefs().GetInt("mon"), 550);  // a fresh player, paid the calendar's first day
+  EXPECT_EQ(world.runtime().audio.masterVolume, 0) << "still muted";
+}
+
+TEST(MainMenu, NewGameOnAFreshPhoneAddsNoSoundSetting) {
+  World world;
+  world.LoadGameScene("Menu");
+  world.Tap("Canvas/Menu/Buttons/Rili");
+  world.Tap("Canvas/Panel_yesli/ShowZero");
+  EXPECT_FALSE(world.prefs().HasKey("flag_audio"));
+  EXPECT_EQ(world.prefs().GetInt("qua_number"), 2) << "the level the menu started with";
 }
 
 TEST(LoudMenu, ResumesTheRecordedSceneOrTheHome) {
-  const std::pair<const char*, const char*> cases[] = {{nullptr, "Simulation"}, {"Street", "Street"}};
+  // A name that is no game scene (unknown, empty, the launch scene itself) resumes at home.
+  const std::pair<const char*, const char*> cases[] = {{nullptr, "Simulation"},
+                                                       {"Street", "Street"},
+                                                       {"Atlantis", "Simulation"},
+                                                       {"", "Simulation"},
+                                                       {"Menu", "Simulation"}};
   for (auto [stored, expected] : cases) {
+    SCOPED_TRACE(stored ? stored : "(missing)");
     World world;
     if (stored) world.prefs().SetString("scene_number", stored);
     world.LoadGameScene("Menu");
@@ -33,6 +53,8 @@ TEST(LoudMenu, ResumesTheRecordedSceneOrTheHome) {
     EXPECT_TRUE(world.scene().Find("Canvas/LOXtext")->activeSelf());
     world.Frame();
     EXPECT_EQ(world.runtime().ActiveSceneName(), expected);
+    EXPECT_EQ(world.runtime().log.Contains("to resume, starting at home"),
+              stored && std::string(stored) != expected);
   }
 }
 

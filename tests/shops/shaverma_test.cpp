@@ -144,37 +144,51 @@ TEST(Shaverma, EatingAddsAThirdOfThePriceAndFreesTheStand) {
   }
 }
 
-TEST(Shaverma, ARestoredOrderCooksFiftySecondsFromTheOrderWhateverTheDish) {
-  Stand first(500);
-  first.stand->Buy(2);  // 60 coins: six seconds at the stand itself
-  first.world.Advance(2);
+TEST(Shaverma, ARestoredOrderKeepsItsOwnCookingTime) {
+  struct Case {
+    int dish;          // on the menu of 90, 100 and 60
+    double restartAt;  // seconds after the order
+    bool readyAtOnce;
+    double stillCooking;  // seconds left after the restart, when it is not ready at once
+  };
+  const Case cases[] = {{2, 20, true, 0}, {1, 4, false, 6}, {0, 9.5, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dish) + " restarted after " + std::to_string(c.restartAt) + " s");
+    Stand first(500);
+    first.stand->Buy(c.dish);
+    first.world.Frame();
 
-  // The game restarts 20 seconds after the order.
-  World world;
-  CopyStore(first.prefs(), world.prefs());
-  world.clock().Set(first.world.clock().Ticks() + 18 * kTicksPerSecond);
-  auto* param = world.Create("Parametrs")->AddComponent<Parametrs>();
-  auto* stand = world.Create("Shaverma")->AddComponent<Shaverma>();
-  stand->param = param;
-  for (int cost : {90, 100, 60})
-    stand->produkts.push_back({cost, world.Create("Mark")->AddComponent<Toggle>()});
-  stand->txt = world.Create("txt")->AddComponent<Text>();
-  stand->slider = world.Create("slider")->AddComponent<Slider>();
-  stand->eati = world.Create("eati")->AddComponent<Button>();
-  world.Begin();
-  EXPECT_EQ(stand->isCooking, 2);
-  EXPECT_TRUE(stand->produkts[2].toggle->isOn);
-  EXPECT_FALSE(stand->produkts[0].toggle->isOn);
-  EXPECT_EQ(stand->slider->maxValue, 10);
-  EXPECT_EQ(stand->txt->text, "готовица...");
-  world.Advance(29);
-  EXPECT_EQ(stand->txt->text, "готовица...");
-  EXPECT_FALSE(stand->eati->interactable);
-  world.Advance(1.2);
-  EXPECT_EQ(stand->txt->text, "можна кушат");
-  EXPECT_TRUE(stand->eati->interactable);
-  stand->Eat();
-  EXPECT_EQ(param->eat, 40 + 20);
+    // The game starts again.
+    World world;
+    CopyStore(first.prefs(), world.prefs());
+    world.clock().Set(first.world.clock().Ticks() +
+                      static_cast<uint64_t>(c.restartAt * static_cast<double>(kTicksPerSecond)));
+    auto* param = world.Create("Parametrs")->AddComponent<Parametrs>();
+    auto* stand = world.Create("Shaverma")->AddComponent<Shaverma>();
+    stand->param = param;
+    for (int cost : {90, 100, 60})
+      stand->produkts.push_back({cost, world.Create("Mark")->AddComponent<Toggle>()});
+    stand->txt = world.Create("txt")->AddComponent<Text>();
+    stand->slider = world.Create("slider")->AddComponent<Slider>();
+    stand->eati = world.Create("eati")->AddComponent<Button>();
+    world.Begin();
+    EXPECT_EQ(stand->isCooking, c.dish);
+    EXPECT_TRUE(stand->produkts[static_cast<size_t>(c.dish)].toggle->isOn);
+    EXPECT_EQ(stand->slider->maxValue, stand->produkts[static_cast<size_t>(c.dish)].cost / 10);
+    if (c.readyAtOnce) {
+      EXPECT_EQ(stand->txt->text, "можна кушат");
+      EXPECT_TRUE(stand->eati->interactable);
+      continue;
+    }
+    EXPECT_EQ(stand->txt->text, "готовица...");
+    world.Advance(c.stillCooking - 0.2);
+    EXPECT_EQ(stand->txt->text, "готовица...");
+    EXPECT_FALSE(stand->eati->interactable);
+    world.Advance(0.4);
+    EXPECT_EQ(stand->txt->text, "можна кушат");
+    stand->Eat();
+    EXPECT_EQ(param->eat, 40 + 33);
+  }
 }
 
 TEST(Shaverma, KeepsCookingAcrossASceneChange) {
@@ -188,12 +202,12 @@ TEST(Shaverma, KeepsCookingAcrossASceneChange) {
   EXPECT_EQ(world.prefs().GetInt("SavermaCooking"), 0);
 
   world.LoadGameScene("Street");
-  world.clock().Advance(30);
+  world.clock().Advance(5);
   world.LoadGameScene("City");
   world.Tap("GoShava(true)");
   const std::string& status = world.scene().Find("Overlay/ShavaView/txt")->GetComponent<Text>()->text;
   EXPECT_EQ(status, "готовица...");
-  world.clock().Advance(20);
+  world.clock().Advance(4);  // the classic shawarma's nine seconds since the order
   world.Frame();
   EXPECT_EQ(status, "можна кушат");
   world.Tap("Overlay/ShavaView/Eat");

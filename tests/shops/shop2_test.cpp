@@ -7,6 +7,9 @@
 
 namespace {
 
+Shop2::BuyButton Shop2::*const kButtons[] = {&Shop2::TVButton, &Shop2::TeleButton, &Shop2::LaptopButton,
+                                             &Shop2::ElkaButton};
+
 // A saved player with `money` coins, a counter of big purchases and a task list holding the two
 // tasks the counter marks.
 struct Counter {
@@ -20,8 +23,10 @@ struct Counter {
     store.SetInt("_isNull_", 1);
     store.SetInt("mon", money);
     store.SetInt("years", 18);
+    store.SetInt("smi", 0);
     if (stored) stored(store);
     param = world.Create("Parametrs")->AddComponent<Parametrs>();
+    param->max_smile = 100;
     tasks = world.Create("StoryTasks")->AddComponent<StoryTasks>();
     tasks->param = param;
     for (const char* key : {"dostavisimo", "Elka"}) {
@@ -37,6 +42,11 @@ struct Counter {
     shop->Btn = counter->AddComponent<AudioSource>();
     shop->KassaFX = MakeClip("kassa");
     shop->ZapretFX = MakeClip("zapret");
+    for (auto button : kButtons) {
+      shop->*button = {world.Create("Buy")->AddComponent<Button>(),
+                       world.Create("Label")->AddComponent<Text>()};
+      (shop->*button).label->text = "Купить";
+    }
     world.Begin();
   }
   PrefStore& prefs() { return world.prefs(); }
@@ -123,15 +133,51 @@ TEST(Shop2, RefusesAnItemAlreadyOwnedWhateverTheMoney) {
   }
 }
 
-TEST(Shop2, KeepsTheMoodAndSpentTotalAcrossPurchases) {
+TEST(Shop2, TestsTheWalletsMoneyAsItIsNow) {
+  Counter c(500);
+  c.param->AddMoney(1500);  // a task reward taken in the shop since it opened
+  c.shop->Buy_TV();
+  EXPECT_EQ(c.story(), "Ура! Теперь у меня есть телевизор!");
+  EXPECT_EQ(c.Stored("TV"), 1);
+  EXPECT_EQ(c.Stored("mon"), 0);
+
+  Counter spent(3000);
+  spent.param->AddMoney(-2500);  // spent in another tab
+  spent.shop->Buy_TV();
+  EXPECT_EQ(spent.story(), "Мне не хватит денег!");
+  EXPECT_EQ(spent.Stored("TV"), 0);
+  EXPECT_EQ(spent.Stored("mon"), 500);
+}
+
+TEST(Shop2, OwnedItemsReadBoughtAndCannotBePressed) {
+  Counter c(5000, [](PrefStore& s) { s.SetInt("Laptop", 1); });
+  auto shows = [&c](Shop2::BuyButton Shop2::*button) {
+    const Shop2::BuyButton& b = c.shop->*button;
+    return b.label->text + (b.button->interactable ? " on" : " off");
+  };
+  EXPECT_EQ(shows(&Shop2::LaptopButton), "Куплено off");
+  EXPECT_EQ(shows(&Shop2::TVButton), "Купить on");
+  c.shop->Buy_TV();
+  EXPECT_EQ(shows(&Shop2::TVButton), "Куплено off");
+  EXPECT_EQ(shows(&Shop2::TeleButton), "Купить on");
+  c.shop->BuyElka();
+  EXPECT_EQ(shows(&Shop2::ElkaButton), "Куплено off");
+}
+
+TEST(Shop2, LiftsTheWalletsMoodUpToItsMaximumAndKeepsTheSpentTotal) {
   Counter c(10000, [](PrefStore& s) {
     s.SetInt("smi", 7);
     s.SetInt("ach_money", 100);
   });
   c.shop->Buy_TV();
+  EXPECT_EQ(c.param->smile, 57);
   c.shop->BuyElka();
   c.shop->Buy_Tetefon();
-  EXPECT_EQ(c.Stored("smi"), 107);
+  EXPECT_EQ(c.param->smile, 100);
+  EXPECT_EQ(c.Stored("smi"), 100);
+  // The wallet's next save keeps the lift: it is the wallet's own mood.
+  c.world.Advance(21);
+  EXPECT_EQ(c.Stored("smi"), 100);
   EXPECT_EQ(c.Stored("ach_money"), 3100);
   EXPECT_EQ(c.Stored("mon"), 10000 - 3300);
   EXPECT_EQ(c.shop->moneyDisplay->text, "6,70K");

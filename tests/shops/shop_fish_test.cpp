@@ -17,9 +17,9 @@ struct Aquarium {
   Aquarium(int diamonds, int smile, int maxSmile, const std::function<void(PrefStore&)>& stored = nullptr) {
     world.prefs().SetInt("_isNull_", 1);
     world.prefs().SetInt("dia", diamonds);
+    world.prefs().SetInt("smi", smile);
     if (stored) stored(world.prefs());
     param = world.Create("Parametrs")->AddComponent<Parametrs>();
-    param->smile = smile;
     param->max_smile = maxSmile;
     param->smileDisplay = world.Create("smileDisplay")->AddComponent<Text>();
     param->Ismile = world.Create("Ismile")->AddComponent<Image>();
@@ -171,14 +171,28 @@ TEST(Shop_fish, AMoodStepShowsTheMoodInItsColour) {
   }
 }
 
-TEST(Shop_fish, ALateVisitCatchesUpOneStepPerFrame) {
+TEST(Shop_fish, ALateVisitStepsFromWhenTheHomeStarts) {
   Aquarium a(0, 10, 100);
-  a.world.Advance(100);
+  a.world.Advance(100);  // a hundred seconds elsewhere since the game was launched
   a.prefs().SetInt("count_of_fish", 1);
   auto* late = a.world.Create("LateAquarium")->AddComponent<Shop_fish>();
   late->main = a.param;
   for (int i = 0; i < 10; ++i) a.world.Frame();
-  EXPECT_EQ(a.param->smile, 20);
+  EXPECT_EQ(a.param->smile, 10) << "no steps at once";
+  a.world.Advance(5);
+  EXPECT_EQ(a.param->smile, 11) << "one fish: one step every five seconds";
+  a.world.Advance(5);
+  EXPECT_EQ(a.param->smile, 12);
+}
+
+TEST(Shop_fish, TheFirstFishOfAnEmptyTankStepsFromItsPurchase) {
+  Aquarium a(5, 10, 100);
+  a.world.Advance(60);
+  a.shop->add_fish();
+  for (int i = 0; i < 10; ++i) a.world.Frame();
+  EXPECT_EQ(a.param->smile, 10);
+  a.world.Advance(5);
+  EXPECT_EQ(a.param->smile, 11);
 }
 
 TEST(Shop_fish, AStoredCountOutsideTheTankIsKeptWithinIt) {

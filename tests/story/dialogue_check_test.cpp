@@ -106,8 +106,8 @@ TEST(DialogueCheck, CountsTheAnswersShownAtOnceAgainstThePool) {
       tooMany = tooMany || finding.kind == Kind::TooManyAnswers;
     EXPECT_EQ(tooMany, c.tooMany) << c.name;
   }
-  EXPECT_TRUE(Found({{0, "", std::vector<Answer>(7, Close())}}).empty()) << "the default pool holds seven";
-  EXPECT_EQ(Found({{0, "", std::vector<Answer>(8, Close())}}), (Findings{{Kind::TooManyAnswers, 0, -1}}));
+  // The game's window scrolls and grows its list to every answer, so by default no count is too many.
+  EXPECT_TRUE(Found({{0, "", std::vector<Answer>(40, Close())}}).empty());
 }
 
 TEST(DialogueCheck, ReportsNodesNoAnswerReachesFromTheStart) {
@@ -138,11 +138,78 @@ TEST(DialogueCheck, ReportsNodesNoAnswerReachesFromTheStart) {
 
 TEST(DialogueCheck, ReachesNodesBehindQuestConditionsOfKnownQuests) {
   std::vector<Dialogue> node = {
-      {0, "", {OnQuest("get_job", 3, 0, 1, false), OnQuest("TestQuest", 0, 2, 2, false)}},
+      {0, "", {OnQuest("get_job", 3, 0, 1, false), OnQuest("TestQuest", 0, 2, 2, false), Close()}},
       {1, "", {Close()}},
       {2, "", {Close()}},
   };
   EXPECT_TRUE(CheckDialogue(node).empty());
+}
+
+TEST(DialogueCheck, ReportsNodesThatShowNoAnswerAtAQuestValueThePlayerMeets) {
+  Answer takeJob = OnQuest("get_job", 0, 0, 1, false);
+  takeJob.setValue = 1;
+  struct Case {
+    const char* name;
+    std::vector<Dialogue> node;
+    Findings found;
+  };
+  const Case cases[] = {
+      {"a node with no answers", {{0, "", {Next(1)}}, {1, "", {}}}, {{Kind::DeadEnd, 1, -1}}},
+      {"the one answer waits for a value the file also waits for elsewhere",
+       {{0, "", {Next(1), OnQuest("get_job", 1, 0)}}, {1, "", {OnQuest("get_job", 1, 0)}}},
+       {{Kind::DeadEnd, 1, -1}}},
+      {"every value the file waits for shows an answer",
+       {{0, "", {OnQuest("get_job", 0, 0), OnQuest("get_job", 0, 1)}}},
+       {}},
+      // The next node is built before the answer's change, so it still sees get_job at 0.
+      {"a node built before the change it waits for",
+       {{0, "", {takeJob, Close()}}, {1, "", {OnQuest("get_job", 1, 0)}}},
+       {{Kind::DeadEnd, 1, -1}}},
+      {"after the change, the next conversation starts at the new value",
+       {{0, "", {takeJob}}, {1, "", {Close()}}},
+       {{Kind::DeadEnd, 0, -1}}},
+      {"an unknown quest always reads 0",
+       {{0, "", {OnQuest("nobody", 1, 0), Next(1)}}, {1, "", {OnQuest("nobody", 1, 0)}}},
+       {{Kind::UnknownQuest, 0, 0}, {Kind::UnknownQuest, 1, 0}, {Kind::DeadEnd, 1, -1}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Found(c.node), c.found) << c.name;
+
+  auto findings =
+      CheckDialogue({{0, "", {Next(1), OnQuest("get_job", 1, 0)}}, {1, "", {OnQuest("get_job", 1, 0)}}});
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_NE(findings[0].message.find("while get_job = 0"), std::string::npos) << findings[0].message;
+}
+
+TEST(DialogueCheck, ReportsAConversationThePlayerCanNeverLeave) {
+  struct Case {
+    const char* name;
+    std::vector<Dialogue> node;
+    Findings found;
+  };
+  const Case cases[] = {
+      {"two nodes that lead to each other",
+       {{0, "", {Next(1)}}, {1, "", {Next(0)}}},
+       {{Kind::NoExit, 0, -1}}},
+      {"a loop behind a quest value",
+       {{0, "", {Close(), OnQuest("get_job", 1, 0, 1, false)}}, {1, "", {Next(2)}}, {2, "", {Next(1)}}},
+       {{Kind::NoExit, 1, -1}}},
+      {"a loop with a way out", {{0, "", {Next(1)}}, {1, "", {Next(0), Close()}}}, {}},
+      // Reported as the missing node it is; the window closes there.
+      {"a missing node", {{0, "", {Next(4)}}}, {{Kind::MissingNode, 0, 0}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Found(c.node), c.found) << c.name;
+}
+
+TEST(DialogueCheck, FollowsAQuestThatGrowsWithoutEnd) {
+  // Every round raises the quest; the check stops following it past the numbers the file names.
+  Answer again = Next(0);
+  again.questName = "get_job";
+  again.questValueGreater = 1;
+  again.setValue = 1;
+  Answer first = OnQuest("get_job", 0, 0, 0, false);
+  first.setValue = 1;
+  EXPECT_EQ(Found({{0, "", {first, again, Close()}}}), (Findings{}));
+  EXPECT_EQ(Found({{0, "", {first, again}}}), (Findings{{Kind::NoExit, 0, -1}}));
 }
 
 TEST(DialogueCheck, PackagedConversationsPassTheCheck) {

@@ -240,15 +240,16 @@ TEST(DialogueManager, ClosingReturnsTheShopToItsFirstTab) {
   EXPECT_FALSE(tabs->Cam3->activeSelf());
 }
 
-TEST(DialogueManager, MissingNodeIsLoggedAndLeavesTheWindowOpenButEmpty) {
+TEST(DialogueManager, MissingNodeIsLoggedAndClosesTheWindow) {
   Window w;
-  w.Open({{0, "Куда?", {Go("в никуда", 9)}}});
+  w.Open({{0, "Куда?", {Go("в никуда", 9)}}, {1, "Ещё раз", {Exit("Пока")}}});
   w.Choose("в никуда");
   EXPECT_TRUE(w.world.runtime().log.Contains(
       "DialogueManager в диалоге [ Test.xml ] отсутствует или указан неверно идентификатор узла."));
+  EXPECT_TRUE(w.closed());
+  // The conversation can be started again.
+  w.Open({{0, "Куда?", {Go("в никуда", 9)}}});
   EXPECT_TRUE(w.open());
-  EXPECT_TRUE(w.Shown().empty());
-  EXPECT_EQ(w.manager->NPCtext->text, "");
 }
 
 TEST(DialogueManager, OpensTheFirstOfTwoNodesWithOneId) {

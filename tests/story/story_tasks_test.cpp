@@ -96,20 +96,47 @@ TEST(StoryTasks, StartShowsTheHintLine) {
       "обновление, чтобы порадовать тебя новым контентом :)");
 }
 
-TEST(StoryTasks, MoreOpenTasksThanRowsFillEveryRowWithTheFirstOpenOnes) {
-  TaskList list(SixTasks(), 4, [](PrefStore& s) {
-    s.SetInt("isRewardTaskb", 1);  // b has left the list
-    s.SetInt("isDoneTaskd", 1);
-  });
-  EXPECT_EQ(list.Shown(), 4);
-  EXPECT_EQ(list.tasks->countTasks, 5);
-  const int expected[] = {0, 2, 3, 4};  // a, c, d, e; f gets no row
-  for (int row = 0; row < 4; ++row) {
-    EXPECT_EQ(list.rows[row]->idTakedTask, expected[row]) << "row " << row;
-    EXPECT_EQ(list.rows[row]->Title->text, list.tasks->Tasks[expected[row]].title);
+TEST(StoryTasks, DoneTasksTakeTheRowsFirstThenTheOtherOpenOnesInListOrder) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> done;
+    std::vector<int> rows;  // the task each row shows
+  };
+  const Case cases[] = {
+      {"nothing done", {}, {0, 2, 3, 4}},           // a, c, d, e; f gets no row
+      {"d done", {"d"}, {3, 0, 2, 4}},              // d, then a, c, e
+      {"past the rows", {"e", "f"}, {4, 5, 0, 2}},  // the two the rows would not reach come up
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskList list(SixTasks(), 4, [&c](PrefStore& s) {
+      s.SetInt("isRewardTaskb", 1);  // b has left the list
+      for (const char* key : c.done) s.SetInt(std::string("isDoneTask") + key, 1);
+    });
+    EXPECT_EQ(list.Shown(), 4);
+    EXPECT_EQ(list.tasks->countTasks, 5);
+    for (int row = 0; row < 4; ++row) {
+      EXPECT_EQ(list.rows[row]->idTakedTask, c.rows[row]) << "row " << row;
+      EXPECT_EQ(list.rows[row]->Title->text, list.tasks->Tasks[c.rows[row]].title);
+      EXPECT_EQ(list.rows[row]->buttonTake->interactable, row < static_cast<int>(c.done.size()));
+    }
   }
-  EXPECT_FALSE(list.rows[0]->buttonTake->interactable);
-  EXPECT_TRUE(list.rows[2]->buttonTake->interactable);  // d is done
+}
+
+TEST(StoryTasks, EveryDoneTaskCanBeTakenWhateverItsPlaceInTheList) {
+  TaskList list(SixTasks(), 4, [](PrefStore& s) {
+    for (const char* key : {"a", "c", "d", "e", "f"}) s.SetInt(std::string("isDoneTask") + key, 1);
+  });
+  const int money = list.param->money;
+  for (int taken = 0; taken < 5; ++taken) {
+    ASSERT_TRUE(list.rows[0]->buttonTake->interactable) << taken;
+    list.rows[0]->GetReward();
+  }
+  EXPECT_EQ(list.param->money, money + 500);
+  for (const char* key : {"a", "c", "d", "e", "f"})
+    EXPECT_EQ(list.prefs().GetInt(std::string("isRewardTask") + key), 1) << key;
+  EXPECT_EQ(list.Shown(), 1);
+  EXPECT_EQ(list.rows[0]->Title->text, "Задание b");
 }
 
 TEST(StoryTasks, ShowsOnlyAsManyRowsAsThereAreOpenTasks) {
@@ -176,7 +203,8 @@ TEST(StoryTasks, TaskIsDoneMarksTheExactKeyAndSaves) {
   // The rows are filled again only when the list is opened.
   EXPECT_FALSE(list.rows[1]->buttonTake->interactable);
   list.tasks->OpenDaily();
-  EXPECT_TRUE(list.rows[1]->buttonTake->interactable);
+  EXPECT_EQ(list.rows[0]->idTakedTask, 1);  // done, so on top
+  EXPECT_TRUE(list.rows[0]->buttonTake->interactable);
 }
 
 TEST(StoryTasks, UnknownKeySavesNothing) {

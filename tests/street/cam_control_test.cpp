@@ -51,17 +51,27 @@ TEST(CamControl, StepsUpToTheLastViewpointAndRemembersIt) {
   EXPECT_EQ(world.prefs().GetInt("NowPointNum"), 1);
 }
 
-TEST(CamControl, SavedIndexBeyondTheListShowsNoViewpointAndStepsBackDown) {
+TEST(CamControl, StoredIndexOutsideTheListShowsTheNearestViewpoint) {
+  struct Case {
+    int stored;
+    const char* shown;
+    bool left, right;
+  };
+  for (Case c : {Case{5, "001", false, true}, Case{3, "001", false, true}, Case{-4, "100", true, false}}) {
+    SCOPED_TRACE(c.stored);
+    World world;
+    world.prefs().SetInt("NowPointNum", c.stored);
+    Views views(world);
+    EXPECT_EQ(views.Shown(), c.shown);
+    EXPECT_EQ(views.Left(), c.left);
+    EXPECT_EQ(views.Right(), c.right);
+  }
   World world;
   world.prefs().SetInt("NowPointNum", 5);
   Views views(world);
-  EXPECT_EQ(views.Shown(), "000");
-  EXPECT_FALSE(views.Left());
-  EXPECT_TRUE(views.Right());
   views.control->GoRight();
-  EXPECT_EQ(views.control->NowPointNum, 4);
-  EXPECT_EQ(world.prefs().GetInt("NowPointNum"), 4);
-  EXPECT_EQ(views.Shown(), "000");
+  EXPECT_EQ(views.Shown(), "010");
+  EXPECT_EQ(world.prefs().GetInt("NowPointNum"), 1);
 }
 
 TEST(CamControl, ASingleViewpointOffersNoSteps) {

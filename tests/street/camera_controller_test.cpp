@@ -59,21 +59,26 @@ TEST_F(DragCamera, EasesTowardsTheTarget) {
   EXPECT_GE(drag->target(), -5);
 }
 
-TEST_F(DragCamera, TouchCountsInPixelsAndWinsOverThePointer) {
+TEST_F(DragCamera, AFingerDragsAsFarAsThePointerAndAloneDrivesTheCamera) {
   drag->speed = 1000;
   world.Begin();
-  input().touches = {Touch{0, {100, 300}, {}, TouchPhase::Began}};
-  world.Frame();
-  input().touches = {Touch{0, {102, 300}, {2, 0}, TouchPhase::Moved}};
-  input().mousePosition = {0, 360};
-  input().mouseHeld[0] = true;  // a pointer drag in the same frame loses
-  world.Frame();
-  EXPECT_FLOAT_EQ(z(), 2);
-  input().touches = {Touch{0, {102, 300}, {}, TouchPhase::Stationary}};
+  // The platform reports the first finger as the pointer too: down and held with it.
+  input().touches = {Touch{0, {640, 300}, {}, TouchPhase::Began}};
+  Press(640);
+  input().touches = {Touch{0, {768, 300}, {128, 0}, TouchPhase::Moved}};
+  Hold(768, 1);
+  EXPECT_FLOAT_EQ(z(), 0.1f) << "a tenth of the screen's width, as the pointer would";
+  input().touches = {Touch{0, {768, 300}, {}, TouchPhase::Stationary}};
+  Hold(768, 30);
+  EXPECT_FLOAT_EQ(z(), 0.1f) << "a resting finger leaves the camera where it is";
+  input().touches = {Touch{0, {1280, 300}, {512, 0}, TouchPhase::Moved}};
+  Hold(1280, 1);
+  EXPECT_FLOAT_EQ(z(), 0.6f);
+  input().touches.clear();
   input().mouseHeld[0] = false;
-  world.Frame();
-  EXPECT_FLOAT_EQ(z(), 2);
-  input().touches = {Touch{0, {900, 300}, {798, 0}, TouchPhase::Moved}};
-  world.Frame();
-  EXPECT_FLOAT_EQ(z(), 5);
+
+  // The same movement by the pointer alone.
+  Press(640);
+  Hold(768, 1);
+  EXPECT_FLOAT_EQ(z(), 0.7f);
 }

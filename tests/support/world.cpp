@@ -42,6 +42,22 @@ void World::Tap(const std::string& pathOrName) {
   auto* button = obj->GetComponent<Button>();
   ASSERT_NE(button, nullptr) << pathOrName << " is not a button";
   ASSERT_TRUE(obj->activeInHierarchy()) << pathOrName << " is hidden";
+  ASSERT_TRUE(IsUiVisible(*obj)) << pathOrName << " is out of view (waiting its turn, or faded out)";
   runtime_->QueueTap(button);
   Frame();
+}
+
+void World::TapObject(const std::string& pathOrName) {
+  GameObject* obj = scene().Find(pathOrName);
+  ASSERT_NE(obj, nullptr) << "no object " << pathOrName;
+  auto* collider = obj->GetComponent<Collider>();
+  Camera* camera = Camera::Main(scene());
+  ASSERT_TRUE(collider && camera) << pathOrName << " cannot be pressed (no collider or no camera)";
+  Vector2 at = camera->WorldToScreenPoint((collider->WorldMin() + collider->WorldMax()) * 0.5f);
+  runtime_->QueueScreenTap(at);
+  Frame();
+  ASSERT_EQ(runtime_->ui.lastTap.object.get(), obj)
+      << pathOrName << " was not reached: "
+      << (runtime_->ui.lastTap.object ? runtime_->ui.lastTap.object->Path() : std::string("something else"))
+      << " took the press";
 }

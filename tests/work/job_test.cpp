@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "tests/support/world.h"
@@ -53,6 +54,45 @@ TEST(JOB, OneDayPaysCostsAndTellsAStory) {
     EXPECT_EQ(world.prefs().GetInt("skill"), skill + job->rrandom + 100);
     EXPECT_EQ(job->storyDisplay->text, kStories[job->rrandom - 1]);
   }
+}
+
+TEST(JOB, TheDaysPayAndSkillCountInTheDaysEarnings) {
+  World world;
+  Player(world.prefs());
+  world.prefs().SetInt("daily_money", 40);
+  world.prefs().SetInt("daily_skill", 5);
+  JOB* job = MakeJob(world, 100, 101, 0);
+  world.Begin();
+  job->Onejob();
+  EXPECT_EQ(world.prefs().GetInt("daily_money"), 140);
+  EXPECT_EQ(world.prefs().GetInt("daily_skill"), 5 + job->rrandom + 100);
+  const int skill = world.prefs().GetInt("daily_skill");
+  job->Onejob();
+  EXPECT_EQ(world.prefs().GetInt("daily_money"), 240);
+  EXPECT_EQ(world.prefs().GetInt("daily_skill"), skill + job->rrandom + 100);
+}
+
+TEST(JOB, StoredValuesAtTheirBoundsStayThere) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  World world;
+  PrefStore& p = world.prefs();
+  p.SetInt("mon", kMax - 50);
+  p.SetInt("skill", kMax);
+  p.SetInt("day", kMax);
+  p.SetInt("daily_money", kMax);
+  p.SetInt("lif", kMin);
+  p.SetInt("ea", kMin + 3);
+  p.SetInt("smi", kMin);
+  JOB* job = MakeJob(world, 100, 101, 10);
+  world.Begin();
+  job->Onejob();
+  EXPECT_EQ(p.GetInt("mon"), kMax);
+  EXPECT_EQ(p.GetInt("skill"), kMax);
+  EXPECT_EQ(p.GetInt("day"), kMax);
+  EXPECT_EQ(p.GetInt("daily_money"), kMax);
+  EXPECT_EQ(p.GetInt("lif"), kMin);
+  EXPECT_EQ(p.GetInt("ea"), kMin);
+  EXPECT_EQ(p.GetInt("smi"), kMin);
 }
 
 TEST(JOB, EveryStoryCanComeUp) {
@@ -123,6 +163,7 @@ TEST(JOB, LiveStatisticsKeepTheJobsResults) {
   EXPECT_EQ(param->money, 1100);
   EXPECT_EQ(param->days, 5);
   EXPECT_EQ(param->eat, 85);
+  EXPECT_EQ(param->daily_money, 100);
   world.Advance(25);
   EXPECT_EQ(world.prefs().GetInt("mon"), 1100);
   EXPECT_EQ(world.prefs().GetInt("day"), 5);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/support/world.h"
 
 namespace {
@@ -109,6 +111,21 @@ TEST(ShopJob, PayGrowsAsTheMovesFall) {
     EXPECT_EQ(s.world.prefs().GetInt("mon"), money + c.pay);
     EXPECT_EQ(s.world.prefs().GetInt("daily_money"), c.pay);
     EXPECT_EQ(s.job->textmoney->text, std::to_string(c.pay) + " монет");
+  }
+}
+
+TEST(ShopJob, PayFromADamagedMoveCountStaysWithinTheAllowance) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const std::pair<int, int> cases[] = {{kMin, 700}, {-1, 700}, {kMax, 200}};
+  for (auto [click, pay] : cases) {
+    SCOPED_TRACE(std::to_string(click) + " moves");
+    Shift s(nullptr, true);
+    s.param->daily_money = kMax - 100;
+    s.param->money = kMax - 100;
+    s.job->SetEnd(click);
+    EXPECT_EQ(s.job->textmoney->text, std::to_string(pay) + " монет");
+    EXPECT_EQ(s.param->daily_money, kMax);
+    EXPECT_EQ(s.param->money, kMax);
   }
 }
 

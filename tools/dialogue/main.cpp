@@ -7,10 +7,13 @@
 //         {"node": [{"npcText": "...", "playerAnswer": [{"text": "...", "toNode": 1, "exit": false,
 //                    "questName": "get_job", "questValue": 0, "questValueGreater": 0, "setValue": 1}]}]}
 //       A node's id is its place in the list.
+//       A description with no nodes writes nothing (exit status 2).
 //   dialogue check FILE.xml [--quests NAME,NAME] [--pool N]
 //       Reports answers leading to missing nodes, quests the game does not know (TestQuest and get_job
-//       unless --quests names others), nodes showing more answers at once than the window's list of N
-//       entries holds (8 by default, one of them the character's line) and nodes out of reach of node 0.
+//       unless --quests names others), nodes out of reach of node 0, nodes that show no answer at a quest
+//       value the player can meet, answers that never lead out of the conversation again, and, given
+//       --pool, nodes showing more answers at once than a list of N entries holds (one of them the
+//       character's line; the game's window scrolls and holds every answer).
 //
 // Exit status: 0 done and clean, 1 the check found problems, 2 unreadable input or a wrong command line.
 #include <charconv>
@@ -38,13 +41,15 @@ void Usage(std::ostream& out) {
 void Help() {
   Usage(std::cout);
   DialogueCheckOptions defaults;
-  std::cout << "\nbuild writes a conversation file from a JSON description.\n"
+  std::cout << "\nbuild writes a conversation file from a JSON description (one with no nodes writes "
+               "nothing).\n"
                "check reports answers leading to missing nodes, unknown quest names (known by default:";
   for (const auto& quest : defaults.quests) std::cout << ' ' << quest;
-  std::cout << "), nodes with more answers shown at once than the window's list of N entries holds (one "
-               "entry is the character's line; N is "
-            << defaults.pool
-            << " by default), and nodes out of reach of node 0.\n"
+  std::cout << "), nodes out of reach of node 0, nodes that show no answer at a quest value the player "
+               "can meet (0, or one the file waits for or sets), answers that never lead out of the "
+               "conversation again, and, with --pool N, nodes with more answers shown at once than a list "
+               "of N entries holds (one entry is the character's line; the game's window scrolls and "
+               "holds every answer).\n"
                "exit status: 0 clean, 1 problems found, 2 unreadable input or a wrong command line.\n\n"
             << kDescriptionShape << '\n';
 }
@@ -67,6 +72,11 @@ int Build(const std::string& descriptionPath, const std::string& outPath) {
   Description description = ReadDescription(*text);
   if (!description.error.empty()) {
     std::cerr << descriptionPath << ": " << description.error << '\n';
+    return kUnreadable;
+  }
+  // As in the game's generator, no nodes means nothing to write: an existing file stays as it is.
+  if (description.node.empty()) {
+    std::cerr << descriptionPath << ": describes no nodes; " << outPath << " is left as it is\n";
     return kUnreadable;
   }
   if (!DialogueFile::Save(outPath, DialogueGenerator::ToRecords(description.node))) return kUnreadable;

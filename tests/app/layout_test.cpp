@@ -1,0 +1,124 @@
+// The screens' layout measured with the real font, as the window draws it at 1280 × 720.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/font_book.h"
+#include "app/game_setup.h"
+#include "game/core/parametrs.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+
+namespace {
+class LayoutTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fonts = FontBook::Open();
+    ASSERT_NE(fonts, nullptr) << "DejaVu Sans is needed (fonts-dejavu-core)";
+    GameSetup setup;
+    setup.controllableClock = true;
+    runtime = CreateGameRuntime(setup);
+    runtime->log.SetEcho(false);
+  }
+  Scene& Load(int index) {
+    runtime->LoadScene(index);
+    runtime->Frame(1.0 / 60);
+    return *runtime->activeScene();
+  }
+  std::shared_ptr<FontBook> fonts;
+  std::unique_ptr<Runtime> runtime;
+};
+
+Rect RectOf(const GameObject* obj) {
+  return obj->GetComponent<RectTransform>()->CanvasRect();
+}
+
+bool Overlaps(Rect a, Rect b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Where a caption's words land on a world object, as the world painter prints them: bold, in the face
+// turned to the camera, wrapped at its width; nothing when the face is too small to carry words.
+std::optional<Rect> CaptionRect(FontBook& fonts, Scene& scene, const GameObject& obj) {
+  auto* mesh = obj.GetComponent<MeshRenderer>();
+  Camera* camera = Camera::Main(scene);
+  if (!mesh || mesh->label.empty() || !camera || !obj.activeInHierarchy()) return std::nullopt;
+  Vector3 c = obj.transform.position(), s = obj.transform.lossyScale();
+  const float z = mesh->shape == MeshShape::Quad ? c.z : c.z - s.z / 2;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (float dx : {-0.5f, 0.5f})
+    for (float dy : {-0.5f, 0.5f}) {
+      Vector2 p = camera->WorldToScreenPoint({c.x + dx * s.x, c.y + dy * s.y, z});
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+  if (x1 - x0 < 24 || y1 - y0 < 10) return std::nullopt;
+  const int size = static_cast<int>(std::clamp((y1 - y0) * 0.4f, 15.0f, 24.0f));
+  auto lines = fonts.Lines(mesh->label, size, true, x1 - x0 - 8);
+  float width = 0;
+  for (const auto& line : lines) width = std::max(width, fonts.Width(line, size, true));
+  const float height = static_cast<float>(lines.size()) * fonts.LineHeight(size, true);
+  const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+  return Rect{cx - width / 2, cy - height / 2, width, height};
+}
+
+void ExpectNoCaptionsOverlap(FontBook& fonts, Scene& scene) {
+  std::vector<std::pair<std::string, Rect>> captions;
+  for (const auto& obj : scene.Objects())
+    if (auto rect = CaptionRect(fonts, scene, *obj)) captions.push_back({obj->Path(), *rect});
+  ASSERT_FALSE(captions.empty());
+  for (size_t i = 0; i < captions.size(); ++i)
+    for (size_t j = i + 1; j < captions.size(); ++j)
+      EXPECT_FALSE(Overlaps(captions[i].second, captions[j].second))
+          << captions[i].first << " and " << captions[j].first << " at " << captions[i].second.x << ","
+          << captions[i].second.y << " " << captions[i].second.width << "x" << captions[i].second.height
+          << " and " << captions[j].second.x << "," << captions[j].second.y << " " << captions[j].second.width
+          << "x" << captions[j].second.height;
+}
+}  // namespace
+
+TEST_F(LayoutTest, TheStatusBarHoldsTenDigitAmountsClearOfTheNextIcon) {
+  for (int index = 1; index <= 5; ++index) {
+    Scene& scene = Load(index);
+    SCOPED_TRACE(scene.name());
+    auto* param = scene.FindObjectOfType<Parametrs>();
+    ASSERT_NE(param, nullptr);
+    param->money = param->diamonds = param->lvl_of_skill = 2147483647;
+    param->Note();
+    GameObject* bar = scene.Find("Canvas/StatusBar");
+    // Each amount and the thing after it on the bar.
+    const std::pair<const char*, const char*> amounts[] = {
+        {"Money", "DiamondIcon"}, {"Diamonds", "EatIcon"}, {"Skill", nullptr}};
+    for (auto [number, next] : amounts) {
+      const Text* label = bar->transform.Find(number)->gameObject().GetComponent<Text>();
+      ASSERT_EQ(label->text, "2.147.483.647");
+      Rect r = RectOf(&label->gameObject());
+      float width = fonts->Width(label->text, label->fontSize, label->bold);
+      EXPECT_LE(width, r.width) << number << " does not fit its label";
+      float right = label->alignment == TextAnchor::MiddleLeft ? r.x + width : r.x + (r.width + width) / 2;
+      float limit = next ? RectOf(&bar->transform.Find(next)->gameObject()).x - 4 : kReferenceWidth;
+      EXPECT_LE(right, limit) << number << " runs into " << (next ? next : "the screen's edge");
+    }
+  }
+}
+
+TEST_F(LayoutTest, NoTextOfAnySceneIsSmallerThanFourteenPixels) {
+  for (int index = 0; index <= 5; ++index) {
+    Scene& scene = Load(index);
+    for (Text* text : scene.FindObjectsOfType<Text>(true))
+      EXPECT_GE(text->fontSize, 14) << scene.name() << ": " << text->gameObject().Path();
+  }
+}
+
+TEST_F(LayoutTest, NoCaptionInTheRoomRunsIntoAnother) {
+  runtime->prefs().SetInt("isLearning", 1);
+  {
+    SCOPED_TRACE("a new player's room");
+    ExpectNoCaptionsOverlap(*fonts, Load(1));
+  }
+  // The room with the first week's fridge, the big purchases, everything placed and the cards' objects.
+  for (const char* key : {"is_week", "TV", "Tele", "Laptop", "Eisbuy", "Kartina_objective", "Kover_objective",
+                          "Cvetok_objective", "Collection_guitar", "Collection_coffee", "Collection_cup"})
+    runtime->prefs().SetInt(key, 1);
+  SCOPED_TRACE("a furnished room");
+  ExpectNoCaptionsOverlap(*fonts, Load(1));
+}
