@@ -102,11 +102,14 @@ void SceneRenderer::Draw(Runtime& runtime, double dt) {
   float dim = (1 - SceneBrightness(*scene)) * 0.85f;
   UiPlan plan = PlanUi(*scene, dim);
   drawn_ = FrameSignature(runtime, *scene, plan, dim);
+  // An overlay fading out in the last frame fades on in this one, wherever it lies: no kept layer.
+  const bool fading = memory_.fading;
+  memory_.topCover = 0, memory_.fading = false;
 
   // Under a dim: the world and the canvases below it are drawn once into the layer and copied, opaque,
   // while they stay the same; a translucent full-screen fill is the slowest thing a software renderer does.
   bool layered = false;
-  if (keepLayers_ && plan.lastDim >= 0 && !memory_.fading) {
+  if (keepLayers_ && plan.lastDim >= 0 && !fading) {
     SignatureBuilder under;
     under.World(*scene);
     under.Ui(std::span(plan.order).first(static_cast<size_t>(plan.lastDim) + 1));

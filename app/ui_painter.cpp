@@ -51,7 +51,6 @@ class UiPass {
     auto painted = [&](int index) { return layer == UiLayer::UnderDim ? index <= split : index > split; };
     // The lights' dim drawn just after the last object of the layer belongs to the layer.
     auto dimPainted = [&](int index) { return painted(index - 1); };
-    if (layer != UiLayer::UnderDim) memory_.topCover = 0, memory_.fading = false;
     coverOnly_ = layer == UiLayer::OverDim;
     bool dimmed = dim <= 0.004f;
     const int count = static_cast<int>(plan.order.size());

@@ -43,6 +43,7 @@ constexpr float kButtonPressDepth = 3;
 float ButtonRadius(float height);
 void DrawButtonFace(Painter& painter, SDL_FRect body, float radius, Color face, bool pressed);
 
-// Draws the canvases, or one layer of them; `dim` (0 to 1) darkens the world and the canvases of order 0
-// and below, as the scene's lights are low, without darkening the panels and screens above them.
+// Draws the canvases, or one layer of them (the frame starts with `memory`'s top cover and fading cleared);
+// `dim` (0 to 1) darkens the world and the canvases of order 0 and below, as the scene's lights are low,
+// without darkening the panels and screens above them.
 void DrawUi(DrawContext& ctx, UiMemory& memory, const UiPlan& plan, UiLayer layer, float dim, double dt);
