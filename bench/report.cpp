@@ -166,8 +166,8 @@ void Drawing(Figures& f, const std::vector<PanelCost>& costs) {
          Fixed(w->draw.meanMs, 2) + " ms, " + Fixed(share, 0) + " % of 16.7 ms (" + w->name + ")", "≤ 25 %",
          share <= 25,
          "what moves on " + w->name +
-             " is drawn anew every frame, and the software renderer turns and blends each pixel on the "
-             "processor"});
+             ", or under its dim, is drawn anew every frame, the translucent dim over it too, and the "
+             "software renderer turns and blends each pixel on the processor"});
   }
   const PanelCost* busiest = nullptr;
   for (const PanelCost& c : costs)

@@ -170,7 +170,8 @@ void Runtime::DispatchInput() {
     Rect r = rt ? rt->CanvasRect() : Rect{};
     press(b.get(), {r.x + r.width / 2, r.y + r.height / 2});
   }
-  Camera* cam = scene_ ? Camera::Main(*scene_) : nullptr;
+  // Found only for a frame with taps: it is a search of the scene.
+  Camera* cam = scene_ && (!points.empty() || !objects.empty()) ? Camera::Main(*scene_) : nullptr;
   for (Vector2 p : points) {
     if (!scene_) break;
     // Screen points map one to one onto the reference canvas.
