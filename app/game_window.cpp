@@ -79,15 +79,25 @@ bool GameWindow::Step(double dt) {
     if (e.type == SDL_QUIT) runtime_.Quit();
     if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat)
       ToggleFullscreen();
+    // Shown, uncovered, resized: the window needs its picture again.
+    if (e.type == SDL_WINDOWEVENT) redraw_ = true;
     pointer_.Handle(e);
   }
   if (runtime_.quitRequested()) return false;
   runtime_.Frame(dt);
   pointer_.AfterFrame();
-  if (sound_) sound_->Update(runtime_);
   scene_->SetAdvertCloseHeld(pointer_.advertCloseHeld());
-  scene_->Draw(runtime_, dt);
-  SDL_RenderPresent(renderer_);
+  // A frame that would show what is on screen already is not drawn.
+  drew_ = redraw_ || scene_->Changed(runtime_);
+  if (drew_) {
+    scene_->Draw(runtime_, dt);
+    SDL_RenderPresent(renderer_);
+    redraw_ = false;
+  }
+  // The picture first, then the sound: opening the device and making the music wait for the first
+  // frame, not the other way round.
+  if (wantSound_ && !sound_) sound_ = std::make_unique<SoundOutput>();
+  if (sound_) sound_->Update(runtime_);
   return !runtime_.quitRequested();
 }
 
@@ -100,9 +110,16 @@ void GameWindow::Run() {
     double dt = std::min(0.1, static_cast<double>(now - last) / static_cast<double>(rate));
     last = now;
     if (!Step(dt)) break;
-    // Vsync may already hold the pace; the dummy and software drivers have none.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(rate);
-    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    if (!drew_) {
+      // Nothing on screen moves: sleep until the player does something or the game's next timer is due,
+      // looking in now and then for what the game's components change on their own (a countdown).
+      double wait = std::clamp(runtime_.SecondsToNextTimer(), kFrameSeconds, kIdleLookSeconds) - spent;
+      if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+    } else if (spent < kFrameSeconds) {
+      // Vsync may already hold the pace; the dummy and software drivers have none.
+      SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    }
   }
 }
 

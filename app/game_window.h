@@ -28,9 +28,14 @@ class GameWindow {
   void ToggleFullscreen();
 
   SDL_Window* window() const { return window_; }
-  void EnableSound() { sound_ = std::make_unique<SoundOutput>(); }
+  // The last step drew a frame: something on screen changed.
+  bool drew() const { return drew_; }
+  // Sound starts once the first frame is on screen.
+  void EnableSound() { wantSound_ = true; }
 
   static constexpr double kFrameSeconds = 1.0 / 60;
+  // While nothing on screen moves, the longest sleep between two looks at the game.
+  static constexpr double kIdleLookSeconds = 0.1;
 
  private:
   Runtime& runtime_;
@@ -38,6 +43,9 @@ class GameWindow {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<SoundOutput> sound_;
+  bool wantSound_ = false;
+  bool redraw_ = true;  // the window needs its picture whatever the scene shows
+  bool drew_ = false;   // the last step drew a frame
   PointerInput pointer_;
 };
 

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "app/advert_overlay.h"
 #include "app/ui_geometry.h"
@@ -24,15 +26,70 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontBook> f
       pictures_(renderer),
       sprites_(painter_, pictures_) {}
 
+SceneRenderer::~SceneRenderer() {
+  if (layer_.texture) SDL_DestroyTexture(layer_.texture);
+}
+
+Signature SceneRenderer::FrameSignature(Runtime& runtime, Scene& scene, const UiPlan& plan, float dim) {
+  SignatureBuilder b;
+  b.World(scene);
+  b.Ui(plan.order);
+  b.Add(dim), b.Add(runtime.quality.level), b.Add(runtime.screen), b.Add(advertCloseHeld_);
+  if (LocalAdService* ads = LocalAds(runtime)) {
+    AdOverlay o = ads->overlay();
+    b.Add(o.showing), b.Add(o.bannerAlignment);
+    if (o.showing) b.Moving();  // its film plays and its countdown runs
+  }
+  if (memory_.fading || sceneCover_ > 0) b.Moving();
+  return b.Result();
+}
+
+bool SceneRenderer::Changed(Runtime& runtime) {
+  Scene* scene = runtime.activeScene();
+  if (!scene) return drawn_.value != 0;
+  const GameObject* mark = FirstObject(*scene);
+  if (sceneMark_.lock().get() != mark) return true;
+  float dim = (1 - SceneBrightness(*scene)) * 0.85f;
+  UiPlan plan = PlanUi(*scene, dim);
+  Signature now = FrameSignature(runtime, *scene, plan, dim);
+  return !now.Same(drawn_);
+}
+
+SDL_Texture* SceneRenderer::LayerTexture() {
+  SDL_Renderer* renderer = painter_.renderer();
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  int w = static_cast<int>(std::lround(kReferenceWidth * sx)),
+      h = static_cast<int>(std::lround(kReferenceHeight * sy));
+  if (layer_.texture && layer_.w == w && layer_.h == h) return layer_.texture;
+  if (layer_.texture) SDL_DestroyTexture(layer_.texture);
+  layer_ = {};
+  // The renderer's own pixel format, so the kept picture is copied back as it was drawn.
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (info.texture_formats[i] == SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_RGB888;
+  if (!(info.flags & SDL_RENDERER_TARGETTEXTURE)) return nullptr;
+  layer_.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!layer_.texture) return nullptr;
+  SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
+  layer_.w = w, layer_.h = h;
+  return layer_.texture;
+}
+
 void SceneRenderer::Draw(Runtime& runtime, double dt) {
   painter_.SetPlacement({});
   // Bars where the window's shape differs from the canvas, then the canvas itself: the world's backdrop
   // covers all of it where there is a camera.
   painter_.Clear(kLetterbox);
+  const SDL_FRect canvas{0, 0, kReferenceWidth, kReferenceHeight};
   Scene* scene = runtime.activeScene();
-  if (!scene || !Camera::Main(*scene))
-    painter_.FillRect({0, 0, kReferenceWidth, kReferenceHeight}, ui::palette::kBackground);
-  if (!scene) return;
+  if (!scene) {
+    painter_.FillRect(canvas, ui::palette::kBackground);
+    drawn_ = {};
+    return;
+  }
 
   // A new scene after travel that ended on a covered screen lifts the cover instead of popping in.
   const GameObject* mark = FirstObject(*scene);
@@ -41,18 +98,57 @@ void SceneRenderer::Draw(Runtime& runtime, double dt) {
     sceneCoverColor_ = memory_.topColor;
     memory_.fades.clear();
     sceneMark_ = mark ? mark->weak_from_this() : std::weak_ptr<const GameObject>();
+    layer_.signature = {};
   }
 
   DrawContext ctx{painter_, text_,  sprites_,          pictures_,
                   runtime,  *scene, runtime.time.time, runtime.quality.level};
   painter_.SetSoftEdges(ctx.quality >= 1);
-  DrawWorld(ctx);
   float dim = (1 - SceneBrightness(*scene)) * 0.85f;
-  DrawUi(ctx, memory_, dim, dt);
+  UiPlan plan = PlanUi(*scene, dim);
+  drawn_ = FrameSignature(runtime, *scene, plan, dim);
+  // An overlay fading out in the last frame fades on in this one, wherever it lies: no kept layer.
+  const bool fading = memory_.fading;
+  memory_.topCover = 0, memory_.fading = false;
+
+  // Under a dim: the world and the canvases below it are drawn once into the layer and copied, opaque,
+  // while they stay the same; a translucent full-screen fill is the slowest thing a software renderer does.
+  bool layered = false;
+  if (keepLayers_ && plan.lastDim >= 0 && !fading) {
+    SignatureBuilder under;
+    under.World(*scene);
+    under.Ui(std::span(plan.order).first(static_cast<size_t>(plan.lastDim) + 1));
+    under.Add(dim), under.Add(ctx.quality), under.Add(runtime.screen);
+    Signature signature = under.Result();
+    SDL_Texture* texture = signature.moving ? nullptr : LayerTexture();
+    if (texture) {
+      SDL_Renderer* renderer = painter_.renderer();
+      if (!signature.Same(layer_.signature)) {
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(renderer, &sx, &sy);
+        SDL_SetRenderTarget(renderer, texture);
+        SDL_RenderSetScale(renderer, sx, sy);
+        painter_.FillRect(canvas, ui::palette::kBackground);
+        DrawWorld(ctx);
+        DrawUi(ctx, memory_, plan, UiLayer::UnderDim, dim, dt);
+        SDL_SetRenderTarget(renderer, nullptr);
+        layer_.signature = signature;
+      }
+      SDL_RenderCopyF(renderer, texture, nullptr, &canvas);
+      DrawUi(ctx, memory_, plan, UiLayer::OverDim, dim, dt);
+      layered = true;
+    }
+  }
+  if (!layered) {
+    layer_.signature = {};
+    painter_.FillRect(canvas, ui::palette::kBackground);
+    DrawWorld(ctx);
+    DrawUi(ctx, memory_, plan, UiLayer::All, dim, dt);
+  }
 
   if (sceneCover_ > 0) {
     painter_.SetPlacement({});
-    painter_.FillRect({0, 0, kReferenceWidth, kReferenceHeight}, WithAlpha(sceneCoverColor_, sceneCover_));
+    painter_.FillRect(canvas, WithAlpha(sceneCoverColor_, sceneCover_));
     sceneCover_ = std::max(0.0f, sceneCover_ - static_cast<float>(dt) / kSceneFadeSeconds);
   }
   if (LocalAdService* ads = LocalAds(runtime)) DrawAdvert(ctx, *ads, advertCloseHeld_);

@@ -34,22 +34,70 @@ float Envelope(float t, float attack, float decay) {
   return std::exp(-(t - attack) / decay);
 }
 
-// A tone with a falling amplitude, optionally sliding in pitch, added at `start`.
+// A tone with a falling amplitude, optionally sliding in pitch, a sample at a time. Its phase turns by a
+// step that slides evenly from `freq` to `endFreq`, kept as unit complex numbers, and its decay is a factor
+// a sample: a multiply or two a sample instead of a sine and an exponential, cheap enough to make the
+// music as it plays.
+class ToneVoice {
+ public:
+  ToneVoice(float length, float freq, float endFreq, float volume, float attack, float decay,
+            float brightness)
+      : length_(length), volume_(volume), attack_(attack), decay_(decay) {
+    const double rate = kSampleRate;
+    const double firstStep = kTau * freq / rate;
+    slide_ = kTau * (endFreq - freq) / rate / (static_cast<double>(length) * rate);
+    turnRe_ = std::cos(firstStep), turnIm_ = std::sin(firstStep);
+    changeRe_ = std::cos(slide_), changeIm_ = std::sin(slide_);
+    fall_ = std::exp(-1 / (rate * decay));
+    bright2_ = brightness * 0.5, bright3_ = brightness * 0.25;
+  }
+
+  float Next() {
+    float t = static_cast<float>(i_++) / kSampleRate;
+    double re = atRe_ * turnRe_ - atIm_ * turnIm_;
+    atIm_ = atRe_ * turnIm_ + atIm_ * turnRe_;
+    atRe_ = re;
+    if (slide_ != 0) {
+      double tr = turnRe_ * changeRe_ - turnIm_ * changeIm_;
+      turnIm_ = turnRe_ * changeIm_ + turnIm_ * changeRe_;
+      turnRe_ = tr;
+    }
+    // sin 2p and sin 3p from sin p and cos p.
+    double sn = atIm_, cs = atRe_;
+    double v = sn + bright2_ * (2 * sn * cs) + bright3_ * (sn * (3 - 4 * sn * sn));
+    double envelope;
+    if (t < attack_) {
+      envelope = t / attack_;
+    } else {
+      level_ = level_ < 0 ? std::exp(-(t - attack_) / decay_) : level_ * fall_;
+      envelope = level_;
+    }
+    // A short release at the end keeps it free of clicks.
+    float tail = std::min(1.0f, (length_ - t) / 0.01f);
+    return static_cast<float>(v * volume_ * envelope * tail);
+  }
+
+ private:
+  float length_, volume_, attack_, decay_;
+  double slide_, turnRe_, turnIm_, changeRe_, changeIm_, fall_, bright2_, bright3_;
+  double atRe_ = 1, atIm_ = 0;  // where the phase is
+  double level_ = -1;           // the decay, once the attack is over
+  size_t i_ = 0;
+};
+
+// The samples a tone starting at `start` covers in a buffer of `size`.
+std::pair<size_t, size_t> Span(float start, float length, size_t size) {
+  size_t from = static_cast<size_t>(std::max(0.0f, start) * kSampleRate);
+  size_t to = std::min(size, static_cast<size_t>((start + length) * kSampleRate));
+  return {from, to};
+}
+
+// Adds a tone at `start`.
 void Tone(Wave& w, float start, float length, float freq, float endFreq, float volume, float attack,
           float decay, float brightness = 0) {
-  float phase = 0;
-  size_t from = static_cast<size_t>(std::max(0.0f, start) * kSampleRate);
-  size_t to = std::min(w.s.size(), static_cast<size_t>((start + length) * kSampleRate));
-  for (size_t i = from; i < to; ++i) {
-    float t = static_cast<float>(i - from) / kSampleRate;
-    float f = freq + (endFreq - freq) * (t / length);
-    phase += kTau * f / kSampleRate;
-    float v =
-        std::sin(phase) + brightness * 0.5f * std::sin(2 * phase) + brightness * 0.25f * std::sin(3 * phase);
-    // A short release at the end keeps it free of clicks.
-    float tail = std::min(1.0f, (length - t) / 0.01f);
-    w.s[i] += v * volume * Envelope(t, attack, decay) * tail;
-  }
+  auto [from, to] = Span(start, length, w.s.size());
+  ToneVoice voice(length, freq, endFreq, volume, attack, decay, brightness);
+  for (size_t i = from; i < to; ++i) w.s[i] += voice.Next();
 }
 
 void NoiseBurst(Wave& w, float start, float length, float volume, float decay, float smooth, uint32_t seed) {
@@ -153,7 +201,7 @@ Wave Make(SoundKind kind, uint32_t seed) {
 }
 
 // Resampled to the pitch: lower pitch, slower and longer.
-std::vector<float> AtPitch(const std::vector<float>& s, float pitch) {
+std::vector<float> AtPitch(std::vector<float> s, float pitch) {
   pitch = std::clamp(pitch, 0.25f, 4.0f);
   if (std::abs(pitch - 1) < 1e-3f) return s;
   size_t n = static_cast<size_t>(static_cast<float>(s.size()) / pitch);
@@ -168,12 +216,14 @@ std::vector<float> AtPitch(const std::vector<float>& s, float pitch) {
   return out;
 }
 
+// A sample of the output, softly limited.
+int16_t Sample(float v, float gain) {
+  return static_cast<int16_t>(std::lrint(std::tanh(v * gain) * 30000));
+}
+
 std::vector<int16_t> Stereo(const std::vector<float>& mono, float gain) {
   std::vector<int16_t> out(mono.size() * 2);
-  for (size_t i = 0; i < mono.size(); ++i) {
-    auto v = static_cast<int16_t>(std::lround(std::tanh(mono[i] * gain) * 30000));
-    out[2 * i] = out[2 * i + 1] = v;
-  }
+  for (size_t i = 0; i < mono.size(); ++i) out[2 * i] = out[2 * i + 1] = Sample(mono[i], gain);
   return out;
 }
 
@@ -212,7 +262,12 @@ std::vector<int16_t> SynthesizeClip(const std::string& name, float pitch) {
   return Stereo(AtPitch(Make(kind, Seed(name)).s, pitch), 1.2f);
 }
 
-std::vector<int16_t> SynthesizeMusic(const std::string& name, float pitch) {
+struct MusicStream::ScoreNote {
+  size_t from, to;
+  ToneVoice voice;
+};
+
+MusicStream::MusicStream(const std::string& name, float pitch) : pitch_(std::clamp(pitch, 0.25f, 4.0f)) {
   uint32_t seed = Seed(name);
   // Key, tempo and progression from the track's name.
   int root = -9 + static_cast<int>(seed % 7);  // around C4
@@ -222,7 +277,13 @@ std::vector<int16_t> SynthesizeMusic(const std::string& name, float pitch) {
   const auto& chords = kProgressions[(seed >> 9) % kProgressions.size()];
   float beat = 60 / bpm;
   float bar = beat * 4;
-  Wave w(bar * 4);
+  size_ = static_cast<size_t>(bar * 4 * kSampleRate);
+  auto add = [this](float start, float length, float freq, float volume, float attack, float decay,
+                    float brightness) {
+    auto [from, to] = Span(start, length, size_);
+    if (from < to)
+      score_.push_back({from, to, ToneVoice(length, freq, freq, volume, attack, decay, brightness)});
+  };
   Noise melodyChoice(seed);
   for (int b = 0; b < 4; ++b) {
     int chordRoot = root + chords[static_cast<size_t>(b)];
@@ -230,18 +291,78 @@ std::vector<int16_t> SynthesizeMusic(const std::string& name, float pitch) {
     int third = minor ? 3 : 4;
     float start = bar * static_cast<float>(b);
     // A soft pad, a bass on the beats, and a plucked arpeggio.
-    for (int note : {0, third, 7})
-      Tone(w, start, bar, Note(chordRoot + note), Note(chordRoot + note), 0.05f, 0.25f, 2.5f, 0.2f);
+    for (int note : {0, third, 7}) add(start, bar, Note(chordRoot + note), 0.05f, 0.25f, 2.5f, 0.2f);
     for (int k = 0; k < 4; ++k)
-      Tone(w, start + beat * static_cast<float>(k), beat * 0.9f, Note(chordRoot - 24), Note(chordRoot - 24),
-           0.16f, 0.01f, 0.25f, 0.4f);
+      add(start + beat * static_cast<float>(k), beat * 0.9f, Note(chordRoot - 24), 0.16f, 0.01f, 0.25f, 0.4f);
     const int arp[] = {0, third, 7, 12, 7, third, 12, 7};
     for (int k = 0; k < 8; ++k) {
       if (melodyChoice.Next() < -0.6f) continue;  // a rest now and then keeps it from droning
-      int n = chordRoot + 12 + arp[k];
-      Tone(w, start + beat / 2 * static_cast<float>(k), beat * 0.5f, Note(n), Note(n), 0.07f, 0.004f, 0.12f,
-           0.3f);
+      add(start + beat / 2 * static_cast<float>(k), beat * 0.5f, Note(chordRoot + 12 + arp[k]), 0.07f, 0.004f,
+          0.12f, 0.3f);
     }
   }
-  return Stereo(AtPitch(w.s, pitch), 1.0f);
+  std::stable_sort(score_.begin(), score_.end(),
+                   [](const ScoreNote& a, const ScoreNote& b) { return a.from < b.from; });
+  // Lower pitch, slower and longer, as a clip resampled to it.
+  frames_ = std::abs(pitch_ - 1) < 1e-3f ? size_ : static_cast<size_t>(static_cast<float>(size_) / pitch_);
+  Restart();
+}
+
+MusicStream::~MusicStream() = default;
+
+void MusicStream::Restart() {
+  playing_.clear();
+  next_ = 0;
+  made_ = 0;
+  frame_ = 0;
+  window_[0] = Make();
+  window_[1] = Make();
+}
+
+float MusicStream::Make() {
+  size_t i = made_++;
+  if (i >= size_) return 0;
+  while (next_ < score_.size() && score_[next_].from <= i) playing_.push_back(score_[next_++]);
+  float v = 0;
+  for (size_t k = 0; k < playing_.size();) {
+    v += playing_[k].voice.Next();
+    if (playing_[k].to > i + 1) {
+      ++k;
+    } else {  // its last sample
+      playing_[k] = playing_.back();
+      playing_.pop_back();
+    }
+  }
+  return v;
+}
+
+void MusicStream::Fill(int16_t* out, size_t frames) {
+  for (size_t k = 0; k < frames; ++k) {
+    if (frame_ >= frames_) Restart();
+    float v;
+    if (frames_ == size_) {
+      v = window_[0];
+      window_[0] = window_[1];
+      window_[1] = Make();
+    } else {
+      // Between the two made samples around this frame's place in the loop.
+      float at = static_cast<float>(frame_) * pitch_;
+      size_t j = static_cast<size_t>(at);
+      while (made_ < j + 2) {
+        window_[0] = window_[1];
+        window_[1] = Make();
+      }
+      float f = at - static_cast<float>(j);
+      v = window_[0] + (window_[1] - window_[0]) * f;
+    }
+    ++frame_;
+    out[2 * k] = out[2 * k + 1] = Sample(v, 1.0f);
+  }
+}
+
+std::vector<int16_t> SynthesizeMusic(const std::string& name, float pitch) {
+  MusicStream stream(name, pitch);
+  std::vector<int16_t> out(stream.loopFrames() * 2);
+  stream.Fill(out.data(), stream.loopFrames());
+  return out;
 }

@@ -45,19 +45,29 @@ class UiPass {
   UiPass(DrawContext& ctx, UiMemory& memory, double dt)
       : ctx_(ctx), memory_(memory), dt_(static_cast<float>(dt)) {}
 
-  void Run(float dim) {
-    memory_.topCover = 0;
+  void Run(const UiPlan& plan, UiLayer layer, float dim) {
+    // The objects of the other layer are walked without painting: their children need their places.
+    const int split = layer == UiLayer::All ? -1 : plan.lastDim;
+    auto painted = [&](int index) { return layer == UiLayer::UnderDim ? index <= split : index > split; };
+    // The lights' dim drawn just after the last object of the layer belongs to the layer.
+    auto dimPainted = [&](int index) { return painted(index - 1); };
+    coverOnly_ = layer == UiLayer::OverDim;
     bool dimmed = dim <= 0.004f;
-    for (GameObject* obj : UiDrawOrder(ctx_.scene)) {
+    const int count = static_cast<int>(plan.order.size());
+    for (int i = 0; i < count; ++i) {
+      GameObject* obj = plan.order[static_cast<size_t>(i)];
       if (!dimmed && CanvasOrder(*obj) > 0) {
-        Dim(dim);
+        if (dimPainted(i)) Dim(dim);
         dimmed = true;
       }
+      paint_ = painted(i);
       DrawObject(*obj);
     }
+    paint_ = true;
     Unclip();
     ctx_.painter.SetPlacement({});
-    if (!dimmed) Dim(dim);
+    if (!dimmed && dimPainted(count)) Dim(dim);
+    if (layer == UiLayer::UnderDim) return;
     for (const ScrollRect* scroll : scrolls_) ScrollIndicator(*scroll);
     for (const Dropdown* drop : openLists_) OptionList(*drop);
     for (auto it = memory_.fades.begin(); it != memory_.fades.end();)
@@ -143,9 +153,10 @@ class UiPass {
     UiMemory::Fade& fade = memory_.fades[&obj];
     if (fade.object.lock().get() != &obj) fade = {obj.weak_from_this(), 0};
     float cover;
-    if (look.atRest)
+    if (look.atRest) {
       cover = std::max(image.color.a, fade.cover - dt_ / kFadeOutSeconds);
-    else if (look.looping)
+      if (cover > image.color.a) memory_.fading = true;
+    } else if (look.looping)
       cover = Lerp(image.color.a, image.coverAlpha, 0.5f - 0.5f * std::cos(look.cycle * 6.2832f));
     else
       cover = Lerp(image.color.a, image.coverAlpha, EaseInOut(look.progress));
@@ -159,17 +170,27 @@ class UiPass {
     SDL_FRect rect = ScreenRect(rt->CanvasRect());
     Node node = NodeOf(obj, rect);
     if (node.alpha <= 0.004f) return;
-    ctx_.painter.SetPlacement(node.place);
-    ClipTo(obj);
-    if (auto* image = obj.GetComponent<Image>(); image && image->enabled) DrawImage(obj, *image, rect, node);
-    if (auto* video = obj.GetComponent<VideoPlayer>(); video && video->enabled && !video->clip.empty()) {
-      SDL_FPoint quad[4] = {{rect.x, rect.y},
-                            {rect.x + rect.w, rect.y},
-                            {rect.x + rect.w, rect.y + rect.h},
-                            {rect.x, rect.y + rect.h}};
-      DrawMovingPicture(ctx_, quad, video->clip, video->isPlaying);
+    if (paint_) {
+      ctx_.painter.SetPlacement(node.place);
+      ClipTo(obj);
+      if (auto* image = obj.GetComponent<Image>(); image && image->enabled)
+        DrawImage(obj, *image, rect, node);
+      if (auto* video = obj.GetComponent<VideoPlayer>(); video && video->enabled && !video->clip.empty()) {
+        SDL_FPoint quad[4] = {{rect.x, rect.y},
+                              {rect.x + rect.w, rect.y},
+                              {rect.x + rect.w, rect.y + rect.h},
+                              {rect.x, rect.y + rect.h}};
+        DrawMovingPicture(ctx_, quad, video->clip, video->isPlaying);
+      }
+      if (auto* label = obj.GetComponent<Text>(); label && label->enabled) DrawText(*label, rect, node);
+    } else if (auto* image = obj.GetComponent<Image>();
+               coverOnly_ && image && image->enabled && Overlay(obj)) {
+      // Kept under a dim, so at rest: it covers the screen as much as its own colour says.
+      if (FullScreen(rect) && image->color.a > memory_.topCover) {
+        memory_.topCover = image->color.a;
+        memory_.topColor = WithAlpha(image->color, 1);
+      }
     }
-    if (auto* label = obj.GetComponent<Text>(); label && label->enabled) DrawText(*label, rect, node);
     if (auto* scroll = obj.GetComponent<ScrollRect>(); scroll && scroll->content) scrolls_.push_back(scroll);
     if (auto* drop = obj.GetComponent<Dropdown>(); drop && drop->expanded && drop->interactable)
       openLists_.push_back(drop);
@@ -321,6 +342,8 @@ class UiPass {
   DrawContext& ctx_;
   UiMemory& memory_;
   float dt_;
+  bool paint_ = true;
+  bool coverOnly_ = false;  // the objects not painted still count toward the top cover
   bool clipped_ = false;
   std::unordered_map<const GameObject*, Node> nodes_;
   std::vector<const ScrollRect*> scrolls_;
@@ -339,6 +362,27 @@ void DrawButtonFace(Painter& painter, SDL_FRect body, float radius, Color face, 
   painter.FillRoundRect(body, radius, face);
 }
 
-void DrawUi(DrawContext& ctx, UiMemory& memory, float dim, double dt) {
-  UiPass(ctx, memory, dt).Run(dim);
+UiPlan PlanUi(Scene& scene, float dim) {
+  UiPlan plan{UiDrawOrder(scene), -1};
+  int count = static_cast<int>(plan.order.size());
+  for (int i = 0; i < count; ++i) {
+    const GameObject& obj = *plan.order[static_cast<size_t>(i)];
+    // The lights' dim goes over the canvases of order 0 and below: everything before it lies under it.
+    if (dim > 0.004f && CanvasOrder(obj) > 0) {
+      plan.lastDim = std::max(plan.lastDim, i - 1);
+      dim = 0;
+    }
+    auto* image = obj.GetComponent<Image>();
+    auto* rt = obj.GetComponent<RectTransform>();
+    if (!image || !image->enabled || image->sprite || image->color.a > 0.99f || image->color.a < 0.01f ||
+        !rt || IsControl(obj.GetComponent<Selectable>()))
+      continue;
+    if (ScreenRect(rt->CanvasRect()).w >= kReferenceWidth - 1) plan.lastDim = i;
+  }
+  if (dim > 0.004f) plan.lastDim = count - 1;
+  return plan;
+}
+
+void DrawUi(DrawContext& ctx, UiMemory& memory, const UiPlan& plan, UiLayer layer, float dim, double dt) {
+  UiPass(ctx, memory, dt).Run(plan, layer, dim);
 }

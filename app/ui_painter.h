@@ -18,6 +18,23 @@ struct UiMemory {
   // The most opaque whole-screen overlay of the last frame, and its colour.
   float topCover = 0;
   Color topColor{0, 0, 0, 1};
+  // An overlay was still fading out in the last frame, so the next one differs.
+  bool fading = false;
+};
+
+// The canvases' objects in the order they are drawn, and the last of them under a dim (a full-width,
+// plain, translucent image, or the lights' `dim` as DrawUi draws it), or -1: what lies under a dim can be
+// drawn once and kept.
+struct UiPlan {
+  std::vector<GameObject*> order;
+  int lastDim = -1;
+};
+UiPlan PlanUi(Scene& scene, float dim);
+
+enum class UiLayer {
+  All,
+  UnderDim,  // the plan's objects up to its last dim, without what is drawn over every canvas
+  OverDim,   // the rest: the objects after the last dim, open lists and scroll bars
 };
 
 // A button's face in the game's look: a darker lip under it that closes up while the button is held
@@ -26,6 +43,7 @@ constexpr float kButtonPressDepth = 3;
 float ButtonRadius(float height);
 void DrawButtonFace(Painter& painter, SDL_FRect body, float radius, Color face, bool pressed);
 
-// Draws every canvas; `dim` (0 to 1) darkens the world and the canvases of order 0 and below, as the
-// scene's lights are low, without darkening the panels and screens above them.
-void DrawUi(DrawContext& ctx, UiMemory& memory, float dim, double dt);
+// Draws the canvases, or one layer of them (the frame starts with `memory`'s top cover and fading cleared);
+// `dim` (0 to 1) darkens the world and the canvases of order 0 and below, as the scene's lights are low,
+// without darkening the panels and screens above them.
+void DrawUi(DrawContext& ctx, UiMemory& memory, const UiPlan& plan, UiLayer layer, float dim, double dt);

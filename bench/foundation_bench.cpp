@@ -4,10 +4,10 @@
 
 #include <memory>
 #include <sstream>
-#include <vector>
 
 #include "app/driver.h"
 #include "app/game_setup.h"
+#include "bench/frame_pair.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -29,38 +29,16 @@ void BM_HomeSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeSceneFrame)->Unit(benchmark::kMicrosecond);
 
-class Trivial : public Behaviour {
- public:
-  int ticks = 0;
-  void Update() override { ++ticks; }
-};
-
 void BM_FrameOf1000TrivialComponents(benchmark::State& state) {
-  Runtime runtime;
-  runtime.log.SetEcho(false);
-  runtime.RegisterScene(0, "Bench", [](Scene& scene) {
-    for (int i = 0; i < 1000; ++i) scene.CreateObject("c")->AddComponent<Trivial>();
-  });
-  runtime.LoadScene(0);
-  runtime.Frame(1.0 / 60);
-  for (auto _ : state) runtime.Frame(1.0 / 60);
+  auto runtime = TrivialComponentsRuntime(1000);
+  for (auto _ : state) runtime->Frame(1.0 / 60);
 }
 BENCHMARK(BM_FrameOf1000TrivialComponents)->Unit(benchmark::kMicrosecond);
 
-struct Plain {
-  virtual ~Plain() = default;
-  virtual void Update() = 0;
-};
-struct PlainTrivial : Plain {
-  int ticks = 0;
-  void Update() override { ++ticks; }
-};
-
 void BM_PlainLoopOf1000VirtualCalls(benchmark::State& state) {
-  std::vector<std::unique_ptr<Plain>> items;
-  for (int i = 0; i < 1000; ++i) items.push_back(std::make_unique<PlainTrivial>());
+  auto items = MakePlainItems(1000);
   for (auto _ : state) {
-    for (auto& item : items) item->Update();
+    PlainLoop(items);
     benchmark::ClobberMemory();
   }
 }
@@ -74,8 +52,8 @@ void BM_DriverPlaysAnHourAtHome(benchmark::State& state) {
     state.ResumeTiming();
     runtime->Advance(3600);
   }
-  state.counters["game_s_per_wall_s"] = benchmark::Counter(3600.0 * static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  state.counters["game_s_per_wall_s"] =
+      benchmark::Counter(3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DriverPlaysAnHourAtHome)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/animator.h"
 
@@ -115,6 +116,16 @@ void Runtime::SetWebService(std::unique_ptr<WebService> service) {
   if (service) web_ = std::move(service);
 }
 
+double Runtime::SecondsToNextTimer() {
+  if (pendingLoad_ >= 0 || !tappedButtons_.empty() || !tappedObjects_.empty() || !tappedPoints_.empty())
+    return 0;
+  {
+    std::lock_guard lock(postedMutex_);
+    if (!posted_.empty()) return 0;
+  }
+  return scene_ ? scene_->NextWake(time.time) - time.time : std::numeric_limits<double>::infinity();
+}
+
 void Runtime::Post(std::function<void()> action) {
   std::lock_guard lock(postedMutex_);
   posted_.push_back(std::move(action));
@@ -160,7 +171,8 @@ void Runtime::DispatchInput() {
     Rect r = rt ? rt->CanvasRect() : Rect{};
     press(b.get(), {r.x + r.width / 2, r.y + r.height / 2});
   }
-  Camera* cam = scene_ ? Camera::Main(*scene_) : nullptr;
+  // Found only for a frame with taps: it is a search of the scene.
+  Camera* cam = scene_ && (!points.empty() || !objects.empty()) ? Camera::Main(*scene_) : nullptr;
   for (Vector2 p : points) {
     if (!scene_) break;
     // Screen points map one to one onto the reference canvas.

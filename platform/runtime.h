@@ -24,9 +24,9 @@
 #include "platform/web.h"
 
 struct GameTime {
-  double time = 0;          // game seconds since launch
-  double deltaTime = 0;     // this frame
-  double fixedTime = 0;     // physics time
+  double time = 0;       // game seconds since launch
+  double deltaTime = 0;  // this frame
+  double fixedTime = 0;  // physics time
   double fixedDeltaTime = 0.02;
   double realtimeSinceStartup = 0;
   long long frameCount = 0;
@@ -76,6 +76,10 @@ class Runtime {
   void Frame(double dt);
   // Runs frames at `fps` until `seconds` of game time have passed.
   void Advance(double seconds, double fps = 60);
+  // Game seconds until a frame has something due (a routine's wait ends, a delayed removal, a load or
+  // work handed over from another thread); 0 when the next frame has. Components' own frame steps may
+  // still change things on any frame: this is for a window that has nothing to draw.
+  double SecondsToNextTimer();
   // Runs an action between frames (after late update), on the main thread; callable from any thread.
   void Post(std::function<void()> action);
   // Input that reaches the scene in the next frame's input step.

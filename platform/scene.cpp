@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/animator.h"
 #include "platform/log.h"
@@ -183,6 +184,20 @@ void Scene::StepRoutines() {
   for (Behaviour* b : walk_)
     if (!b->routines_.empty() && b->ActiveAndEnabled()) b->StepRoutines();
   std::erase_if(routineOwners_, [](const Behaviour* b) { return b->routines_.empty(); });
+}
+
+double Scene::NextWake(double now) const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const PendingRemoval& r : removals_) next = std::min(next, r.at);
+  for (const Behaviour* b : routineOwners_) {
+    if (!b->ActiveAndEnabled()) continue;
+    for (const Routine& routine : b->routines_) {
+      if (routine.Done()) continue;
+      const auto& p = routine.handle().promise();
+      next = std::min(next, p.timed && !p.until ? p.wakeTime : now);
+    }
+  }
+  return std::max(next, now);
 }
 
 void Scene::RemoveDue(double now, bool all) {

@@ -84,6 +84,10 @@ class Scene {
     ++generation_;
   }
 
+  // The game time at which a routine or a delayed removal is next due; `now` when one waits for a frame or
+  // a condition, infinity when nothing waits.
+  double NextWake(double now) const;
+
   // Frame steps, called by the runtime.
   void AwakeAll();
   void StartNew();

@@ -143,6 +143,28 @@ TEST_F(GameWindowTest, EveryVisibleButtonOfEverySceneTakesATapWhereItIsDrawn) {
   EXPECT_GT(tapped, 10);
 }
 
+TEST_F(GameWindowTest, AStillScreenIsNotDrawnAgainUntilSomethingChanges) {
+  Start(0);
+  // The menu at rest: nothing moves, so nothing is drawn.
+  Steps(5);
+  EXPECT_FALSE(window_->drew());
+  // A pressed button looks pressed: drawn.
+  auto* button = runtime_->activeScene()->Find("Canvas/Menu/Buttons/ShowSettings")->GetComponent<Button>();
+  Mouse(SDL_MOUSEBUTTONDOWN, FacePoint(*button));
+  Step();
+  EXPECT_TRUE(window_->drew());
+  Step();
+  EXPECT_FALSE(window_->drew());
+  // The window uncovered needs its picture again.
+  SDL_Event shown{};
+  shown.type = SDL_WINDOWEVENT;
+  shown.window.event = SDL_WINDOWEVENT_EXPOSED;
+  shown.window.windowID = SDL_GetWindowID(window_->window());
+  SDL_PushEvent(&shown);
+  Step();
+  EXPECT_TRUE(window_->drew());
+}
+
 TEST_F(GameWindowTest, ACoveredButtonTakesNoTapInTheWindowNorFromTheDriver) {
   int covered = 0;
   for (int scene = 0; scene <= 5; ++scene) {

@@ -46,10 +46,10 @@ TEST_F(SoundTest, MasterVolumeFollowsTheSoundSwitch) {
   world.Begin();
   world.runtime().audio.masterVolume = 0;
   sound.Update(world.runtime());
-  EXPECT_EQ(Mix_MasterVolume(-1), 0);
+  EXPECT_EQ(sound.masterVolume(), 0);
   world.runtime().audio.masterVolume = 1;
   sound.Update(world.runtime());
-  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+  EXPECT_EQ(sound.masterVolume(), 1);
 }
 
 TEST_F(SoundTest, LoopEndsWithItsScene) {

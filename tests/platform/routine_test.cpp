@@ -1,9 +1,11 @@
+#include "platform/routine.h"
+
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
-#include "platform/routine.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -112,4 +114,28 @@ TEST(WaitUntil, ResumesOnTheFrameThePredicateHoldsAndReleasesTheRoutinesState) {
   EXPECT_TRUE(waiter->finished);
   EXPECT_EQ(*waiter->polls, 3);
   EXPECT_EQ(waiter->polls.use_count(), 1);  // the finished routine let go of its copy
+}
+
+TEST(Routine, TheNextTimerIsTheNearestWaitAndNowForAFrameOrACondition) {
+  World world;
+  auto* t = world.Create("t")->AddComponent<Ticker>();
+  world.Begin();
+  EXPECT_EQ(world.runtime().SecondsToNextTimer(), std::numeric_limits<double>::infinity());
+  t->StartRoutine(t->Beat(2.0));
+  world.Advance(0.5);
+  EXPECT_NEAR(world.runtime().SecondsToNextTimer(), 1.5, 1e-6);
+  world.scene().Destroy(world.Create("gone"), 0.25);
+  EXPECT_NEAR(world.runtime().SecondsToNextTimer(), 0.25, 1e-6);
+  world.Advance(0.5);
+  EXPECT_NEAR(world.runtime().SecondsToNextTimer(), 1.0, 1e-6);
+  // Hidden, its routines end and nothing is due.
+  t->gameObject().SetActive(false);
+  EXPECT_EQ(world.runtime().SecondsToNextTimer(), std::numeric_limits<double>::infinity());
+  t->gameObject().SetActive(true);
+  t->StartRoutine(t->UntilFlag());
+  EXPECT_EQ(world.runtime().SecondsToNextTimer(), 0);
+  t->flag = true;
+  world.Frame();
+  t->StartRoutine(t->Frames());
+  EXPECT_EQ(world.runtime().SecondsToNextTimer(), 0);
 }
