@@ -108,12 +108,13 @@ void SignatureBuilder::Object(const GameObject& object) {
 void SignatureBuilder::World(const Scene& scene) {
   for (const auto& object : scene.Objects()) {
     bool onCanvas = false;
-    for (const auto& c : object->components()) {
-      const std::type_info* type = &typeid(*c);
+    for (const auto& component : object->components()) {
+      const Behaviour& c = *component;
+      const std::type_info* type = &typeid(c);
       onCanvas = onCanvas || type == &typeid(RectTransform);
       // Lights anywhere, shown or not, set how bright the room is.
       if (type == &typeid(Light))
-        Add(object->activeInHierarchy()), Add(static_cast<const Light&>(*c).intensity);
+        Add(object->activeInHierarchy()), Add(static_cast<const Light&>(c).intensity);
     }
     if (object->activeInHierarchy() && !onCanvas) Object(*object);
   }
