@@ -449,11 +449,12 @@ std::string HeadlessDriver::ExpectActive(const std::string& path, const std::str
 std::string HeadlessDriver::ExpectShown(const std::string& text) {
   if (!scene()) return "no scene is loaded";
   std::string covered;
+  const ScreenView view(runtime_);
   for (GameObject* obj : UiDrawOrder(*scene())) {
     auto* label = obj->GetComponent<Text>();
     if (!label || !label->enabled || label->text != text) continue;
     PointerTarget cover;
-    if (ShownPoint(runtime_, *obj, &cover)) return "";
+    if (view.ShownPoint(*obj, &cover)) return "";
     if (DrawnRect(runtime_, *obj)) covered = obj->Path() + " is covered by " + DescribeTarget(cover);
   }
   if (!covered.empty()) return "\"" + OneLine(text) + "\" is not shown: " + covered;
@@ -471,6 +472,7 @@ void HeadlessDriver::Dump() {
 //   PATH  TEXT  [covered by WHAT]                                     a label
 void HeadlessDriver::DumpUi() {
   if (!scene()) return;
+  const ScreenView view(runtime_);  // nothing moves while the dump is written
   auto coverNote = [](bool shown, const PointerTarget& cover) {
     return shown ? std::string() : "\tcovered by " + DescribeTarget(cover);
   };
@@ -479,13 +481,13 @@ void HeadlessDriver::DumpUi() {
     if (!rect) continue;
     PointerTarget cover;
     if (auto* selectable = obj->GetComponent<Selectable>()) {
-      bool shown = selectable->interactable ? ReachablePoint(runtime_, *obj, &cover).has_value()
-                                            : ShownPoint(runtime_, *obj, &cover).has_value();
+      bool shown = selectable->interactable ? view.ReachablePoint(*obj, &cover).has_value()
+                                            : view.ShownPoint(*obj, &cover).has_value();
       out_ << obj->Path() << '\t' << OneLine(Caption(*obj)) << '\t'
            << (selectable->interactable ? "interactable" : "disabled") << '\t' << RectText(*rect)
            << coverNote(shown, cover) << '\n';
     } else if (auto* label = obj->GetComponent<Text>(); label && label->enabled && !label->text.empty()) {
-      bool shown = ShownPoint(runtime_, *obj, &cover).has_value();
+      bool shown = view.ShownPoint(*obj, &cover).has_value();
       out_ << obj->Path() << '\t' << OneLine(label->text) << coverNote(shown, cover) << '\n';
     }
   }
@@ -494,7 +496,7 @@ void HeadlessDriver::DumpUi() {
     std::optional<SDL_FRect> rect = DrawnRect(runtime_, *obj);
     if (!rect) continue;
     PointerTarget cover;
-    bool shown = ReachablePoint(runtime_, *obj, &cover).has_value();
+    bool shown = view.ReachablePoint(*obj, &cover).has_value();
     out_ << obj->Path() << '\t' << OneLine(Caption(*obj)) << "\tworld\t" << RectText(*rect)
          << coverNote(shown, cover) << '\n';
   }

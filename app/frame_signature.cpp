@@ -5,6 +5,7 @@
 
 #include "app/animator_look.h"
 #include "platform/animator.h"
+#include "platform/render.h"
 
 void SignatureBuilder::Bytes(const void* data, size_t size) {
   // FNV-1a over eight bytes at a time: the picture's inputs are a few kilobytes a frame.
@@ -44,7 +45,7 @@ void SignatureBuilder::Object(const GameObject& object) {
       Add(static_cast<const Canvas&>(c).sortingOrder);
     } else if (type == &typeid(Image)) {
       const auto& i = static_cast<const Image&>(c);
-      Add(i.color), Add(i.sprite.get()), Add(i.fillAmount);
+      Add(i.color), Add(i.sprite.get()), Add(i.fillAmount), Add(i.coverAlpha);
       if (i.sprite) Add(i.sprite->name);
     } else if (type == &typeid(Text)) {
       const auto& x = static_cast<const Text&>(c);
@@ -85,6 +86,14 @@ void SignatureBuilder::Object(const GameObject& object) {
       const auto& p = static_cast<const ParticleSystem&>(c);
       Add(p.isPlaying), Add(p.maxParticles), Add(p.color);
       if (c.enabled && p.isPlaying && p.maxParticles > 0) Moving();
+    } else if (type == &typeid(PictureRenderer)) {
+      // The picture of the moment: a sky by the clock, a blinking tree, the rotors' blur.
+      const auto& p = static_cast<const PictureRenderer&>(c);
+      Add(p.Current()), Add(p.color), Add(p.mirrored), Add(p.label), Add(p.labelColor);
+    } else if (type == &typeid(Backdrop)) {
+      Add(static_cast<const Backdrop&>(c).picture);
+    } else if (type == &typeid(NameTag)) {
+      Add(static_cast<const NameTag&>(c).text);
     } else if (type == &typeid(Light)) {
       const auto& l = static_cast<const Light&>(c);
       Add(l.intensity), Add(l.color);

@@ -5,13 +5,17 @@
 
 #include "app/font_book.h"
 #include "content/content.h"
+#include "content/saved_keys.h"
 #include "platform/prefs_sqlite.h"
 
 std::unique_ptr<Runtime> CreateGameRuntime(const GameSetup& setup) {
   RuntimeOptions options;
-  if (setup.savePath)
+  if (setup.savePath) {
     options.store = setup.openSave ? setup.openSave(*setup.savePath)
                                    : std::make_unique<SqlitePrefBackend>(*setup.savePath);
+    if (setup.logFile)
+      options.logPath = (std::filesystem::path(*setup.savePath).parent_path() / "budni.log").string();
+  }
   if (setup.clock || setup.controllableClock) {
     uint64_t start = setup.clock ? TicksFromLocal(*setup.clock) : SystemWallClock().Ticks();
     options.clock = std::make_unique<ManualWallClock>(start);
@@ -19,14 +23,12 @@ std::unique_ptr<Runtime> CreateGameRuntime(const GameSetup& setup) {
     options.clock = std::make_unique<SystemWallClock>();
   }
   options.seed = setup.seed != 0 ? setup.seed : std::random_device{}();
-  // The real font measures labels headless too, so the driver lays out what the window shows.
-  options.textMeasurer = MakeTextMeasurer();
+  // The runtime opens the log first: everything below, the store included, may have a line for it.
   auto runtime = std::make_unique<Runtime>(std::move(options));
-  if (setup.savePath && setup.logFile) {
-    std::filesystem::path save(*setup.savePath);
-    runtime->log.OpenFile((save.parent_path() / "budni.log").string());
-  }
+  // The real font measures labels headless too, so the driver lays out what the window shows.
+  runtime->SetTextMeasurer(MakeTextMeasurer());
   runtime->SetWebService(MakeNetworkWebService(*runtime));
+  AddSavedKeys(runtime->prefs().Rules());
   RegisterScenes(*runtime);
   return runtime;
 }

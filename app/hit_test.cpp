@@ -12,17 +12,25 @@ bool PointerTarget::Reaches(const GameObject& thing) const {
   return false;
 }
 
-PointerTarget TargetAt(Runtime& runtime, SDL_FPoint p) {
+ScreenView::ScreenView(Runtime& runtime) : runtime_(runtime) {
+  ads_ = LocalAds(runtime);
+  advertShowing_ = ads_ && ads_->overlay().showing;
+  scene_ = runtime.activeScene();
+  if (!scene_) return;
+  drops_ = scene_->FindObjectsOfType<Dropdown>();
+  ui_ = UiLayoutOf(*scene_);
+  camera_ = Camera::Main(*scene_);
+}
+
+PointerTarget ScreenView::TargetAt(SDL_FPoint p) const {
   PointerTarget target;
-  if (LocalAdService* ads = LocalAds(runtime);
-      ads && (ads->overlay().showing || Inside(AdvertBannerRect(*ads), p))) {
+  if (advertShowing_ || (ads_ && Inside(AdvertBannerRect(*ads_), p))) {
     target.kind = PointerTarget::Kind::Advert;
     return target;
   }
-  Scene* scene = runtime.activeScene();
-  if (!scene) return target;
+  if (!scene_) return target;
   // An open list takes the next press: a row picks, anywhere else closes it.
-  for (Dropdown* drop : scene->FindObjectsOfType<Dropdown>()) {
+  for (Dropdown* drop : drops_) {
     if (!drop->expanded) continue;
     int option = DropdownOptionAt(*drop, p);
     if (target.kind == PointerTarget::Kind::OpenList && option < 0) continue;
@@ -31,18 +39,22 @@ PointerTarget TargetAt(Runtime& runtime, SDL_FPoint p) {
   }
   if (target.kind == PointerTarget::Kind::OpenList) return target;
   Vector2 at = ToCanvas(p);
-  if (GameObject* ui = UiUnderPoint(*scene, at)) {
+  if (GameObject* ui = UiUnderPoint(ui_, at)) {
     target.kind = PointerTarget::Kind::Ui;
     target.object = ui;
-    target.control = HitTestUi(*scene, at);
+    target.control = ControlTaking(ui);
     return target;
   }
-  if (Camera* camera = Camera::Main(*scene))
-    if (auto hit = PhysicsRaycast(*scene, camera->ScreenPointToRay(at))) {
+  if (camera_)
+    if (auto hit = PhysicsRaycast(*scene_, camera_->ScreenPointToRay(at))) {
       target.kind = PointerTarget::Kind::World;
       target.object = &hit->collider->gameObject();
     }
   return target;
+}
+
+PointerTarget TargetAt(Runtime& runtime, SDL_FPoint p) {
+  return ScreenView(runtime).TargetAt(p);
 }
 
 std::string DescribeTarget(const PointerTarget& target) {
@@ -80,18 +92,10 @@ std::optional<SDL_FRect> WorldRect(Runtime& runtime, const GameObject& thing) {
   Scene* scene = runtime.activeScene();
   Camera* camera = scene ? Camera::Main(*scene) : nullptr;
   if (!collider || !collider->ActiveAndEnabled() || !camera) return std::nullopt;
-  Vector3 lo = collider->WorldMin(), hi = collider->WorldMax(), eye = camera->transform().position();
-  Vector3 ahead = camera->forward();
-  float x0 = kReferenceWidth, y0 = kReferenceHeight, x1 = 0, y1 = 0;
-  for (int corner = 0; corner < 8; ++corner) {
-    Vector3 c{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
-    Vector3 d = c - eye;
-    // A box reaching behind the camera is seen only from inside; it counts as out of view.
-    if (!camera->orthographic && d.x * ahead.x + d.y * ahead.y + d.z * ahead.z <= 0.05f) return std::nullopt;
-    SDL_FPoint s = ToScreen(camera->WorldToScreenPoint(c));
-    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-  }
-  return OnScreen(x0, y0, x1, y1);
+  std::optional<Rect> r = camera->CanvasBounds(collider->WorldCorners());
+  if (!r) return std::nullopt;
+  SDL_FRect s = ScreenRect(*r);
+  return OnScreen(s.x, s.y, s.x + s.w, s.y + s.h);
 }
 }  // namespace
 
@@ -125,25 +129,30 @@ std::vector<SDL_FPoint> PressPoints(SDL_FRect r) {
   return points;
 }
 
-std::optional<SDL_FPoint> ReachablePoint(Runtime& runtime, const GameObject& thing, PointerTarget* cover) {
-  std::optional<SDL_FRect> rect = DrawnRect(runtime, thing);
+std::optional<SDL_FPoint> ScreenView::ReachablePoint(const GameObject& thing, PointerTarget* cover) const {
+  std::optional<SDL_FRect> rect = DrawnRect(runtime_, thing);
   if (!rect) return std::nullopt;
   std::vector<SDL_FPoint> points = PressPoints(*rect);
   for (SDL_FPoint p : points)
-    if (TargetAt(runtime, p).Reaches(thing)) return p;
-  if (cover) *cover = TargetAt(runtime, points.front());
+    if (TargetAt(p).Reaches(thing)) return p;
+  if (cover) *cover = TargetAt(points.front());
   return std::nullopt;
+}
+
+std::optional<SDL_FPoint> ReachablePoint(Runtime& runtime, const GameObject& thing, PointerTarget* cover) {
+  return ScreenView(runtime).ReachablePoint(thing, cover);
 }
 
 Button* BackInReach(Runtime& runtime) {
   Scene* scene = runtime.activeScene();
   if (!scene) return nullptr;
+  ScreenView view(runtime);
   std::vector<GameObject*> order = UiDrawOrder(*scene);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     auto* button = (*it)->GetComponent<Button>();
     if (!button || !(*it)->GetComponent<BackButton>()) continue;
     if (std::optional<SDL_FRect> rect = DrawnRect(runtime, **it);
-        rect && TargetAt(runtime, PressPoints(*rect).front()).Reaches(**it))
+        rect && view.TargetAt(PressPoints(*rect).front()).Reaches(**it))
       return button;
   }
   return nullptr;
@@ -155,33 +164,38 @@ bool Within(const GameObject& obj, const GameObject& root) {
     if (&t->gameObject() == &root) return true;
   return false;
 }
+}  // namespace
 
 // What lies drawn over the UI object at a point: the advert, an open list's rows, or UI drawn after it
 // that takes the pointer there; nothing when the object shows.
-std::optional<PointerTarget> DrawnOver(Runtime& runtime, GameObject& ui,
-                                       const std::vector<GameObject*>& order, SDL_FPoint p) {
-  PointerTarget over = TargetAt(runtime, p);
+std::optional<PointerTarget> ScreenView::DrawnOver(GameObject& ui, SDL_FPoint p) const {
+  PointerTarget over = TargetAt(p);
   if (over.kind == PointerTarget::Kind::Advert) return over;
-  Scene& scene = *runtime.activeScene();
-  for (Dropdown* drop : scene.FindObjectsOfType<Dropdown>())
+  for (Dropdown* drop : drops_)
     if (drop->expanded && Inside(DropdownListRect(*drop), p) && !Within(ui, drop->gameObject()))
       return PointerTarget{PointerTarget::Kind::OpenList, &drop->gameObject(), nullptr,
                            DropdownOptionAt(*drop, p)};
-  GameObject* top = UiUnderPoint(scene, ToCanvas(p));
+  // The topmost UI there: what the press found, unless an open list took the press before the UI was asked.
+  GameObject* top = over.kind == PointerTarget::Kind::OpenList ? UiUnderPoint(ui_, ToCanvas(p))
+                    : over.kind == PointerTarget::Kind::Ui     ? over.object
+                                                               : nullptr;
   if (!top || Within(*top, ui) || Within(ui, *top)) return std::nullopt;
+  const auto& order = ui_.order;
   auto at = [&](const GameObject* obj) { return std::find(order.begin(), order.end(), obj) - order.begin(); };
   if (at(top) < at(&ui)) return std::nullopt;
-  return PointerTarget{PointerTarget::Kind::Ui, top, HitTestUi(scene, ToCanvas(p)), -1};
+  return PointerTarget{PointerTarget::Kind::Ui, top, ControlTaking(top), -1};
 }
-}  // namespace
 
-std::optional<SDL_FPoint> ShownPoint(Runtime& runtime, GameObject& ui, PointerTarget* cover) {
-  std::optional<SDL_FRect> rect = DrawnRect(runtime, ui);
+std::optional<SDL_FPoint> ScreenView::ShownPoint(GameObject& ui, PointerTarget* cover) const {
+  std::optional<SDL_FRect> rect = DrawnRect(runtime_, ui);
   if (!rect) return std::nullopt;
-  std::vector<GameObject*> order = UiDrawOrder(*runtime.activeScene());
   std::vector<SDL_FPoint> points = PressPoints(*rect);
   for (SDL_FPoint p : points)
-    if (!DrawnOver(runtime, ui, order, p)) return p;
-  if (cover) *cover = *DrawnOver(runtime, ui, order, points.front());
+    if (!DrawnOver(ui, p)) return p;
+  if (cover) *cover = *DrawnOver(ui, points.front());
   return std::nullopt;
+}
+
+std::optional<SDL_FPoint> ShownPoint(Runtime& runtime, GameObject& ui, PointerTarget* cover) {
+  return ScreenView(runtime).ShownPoint(ui, cover);
 }

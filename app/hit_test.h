@@ -48,3 +48,25 @@ Button* BackInReach(Runtime& runtime);
 // Where a UI object (a label, a disabled control) shows with nothing drawn over it; nothing when every
 // point of it is covered, and then `cover` (when given) says what lies over its middle.
 std::optional<SDL_FPoint> ShownPoint(Runtime& runtime, GameObject& ui, PointerTarget* cover = nullptr);
+
+// One unchanged frame as the hit test reads it (the advert, the open lists, where the UI lies, the
+// camera), taken once where many points and things are tried on it, as a dump of the whole screen
+// does. The functions above each take one of their own.
+class ScreenView {
+ public:
+  explicit ScreenView(Runtime& runtime);
+  PointerTarget TargetAt(SDL_FPoint screenPoint) const;
+  std::optional<SDL_FPoint> ReachablePoint(const GameObject& thing, PointerTarget* cover = nullptr) const;
+  std::optional<SDL_FPoint> ShownPoint(GameObject& ui, PointerTarget* cover = nullptr) const;
+
+ private:
+  std::optional<PointerTarget> DrawnOver(GameObject& ui, SDL_FPoint p) const;
+
+  Runtime& runtime_;
+  Scene* scene_ = nullptr;
+  LocalAdService* ads_ = nullptr;
+  bool advertShowing_ = false;
+  std::vector<Dropdown*> drops_;
+  UiLayout ui_;
+  Camera* camera_ = nullptr;
+};

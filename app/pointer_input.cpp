@@ -221,7 +221,8 @@ void PointerInput::SetSlider(Slider& slider, SDL_FPoint p) {
 void PointerInput::PointerDown(int pointer, SDL_FPoint p) {
   Scene* scene = runtime_.activeScene();
   if (press_ || !scene) return;  // one pointer works the UI at a time
-  press_.emplace();
+  // Not emplace(): clang 14 takes Press for not default-constructible here.
+  press_ = Press{};
   press_->pointer = pointer;
   press_->down = press_->last = p;
   PointerTarget target = TargetAt(runtime_, p);

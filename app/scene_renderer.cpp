@@ -21,7 +21,10 @@ const GameObject* FirstObject(const Scene& scene) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontBook> fonts)
-    : painter_(renderer), text_(renderer, std::move(fonts)), sprites_(painter_) {}
+    : painter_(renderer),
+      text_(renderer, std::move(fonts)),
+      pictures_(renderer),
+      sprites_(painter_, pictures_) {}
 
 SceneRenderer::~SceneRenderer() {
   if (layer_.texture) SDL_DestroyTexture(layer_.texture);
@@ -77,7 +80,8 @@ SDL_Texture* SceneRenderer::LayerTexture() {
 
 void SceneRenderer::Draw(Runtime& runtime, double dt) {
   painter_.SetPlacement({});
-  // Bars where the window's shape differs from the canvas, then the canvas itself.
+  // Bars where the window's shape differs from the canvas, then the canvas itself: the world's backdrop
+  // covers all of it where there is a camera.
   painter_.Clear(kLetterbox);
   const SDL_FRect canvas{0, 0, kReferenceWidth, kReferenceHeight};
   Scene* scene = runtime.activeScene();
@@ -97,7 +101,8 @@ void SceneRenderer::Draw(Runtime& runtime, double dt) {
     layer_.signature = {};
   }
 
-  DrawContext ctx{painter_, text_, sprites_, runtime, *scene, runtime.time.time, runtime.quality.level};
+  DrawContext ctx{painter_, text_,  sprites_,          pictures_,
+                  runtime,  *scene, runtime.time.time, runtime.quality.level};
   painter_.SetSoftEdges(ctx.quality >= 1);
   float dim = (1 - SceneBrightness(*scene)) * 0.85f;
   UiPlan plan = PlanUi(*scene, dim);
@@ -149,6 +154,7 @@ void SceneRenderer::Draw(Runtime& runtime, double dt) {
   if (LocalAdService* ads = LocalAds(runtime)) DrawAdvert(ctx, *ads, advertCloseHeld_);
   text_.EndFrame();
   sprites_.EndFrame();
+  pictures_.EndFrame();
   painter_.EndFrame();
 }
 

@@ -9,6 +9,7 @@
 #include "app/font_book.h"
 #include "app/frame_signature.h"
 #include "app/painter.h"
+#include "app/picture_book.h"
 #include "app/sprite_painter.h"
 #include "app/text_painter.h"
 #include "app/ui_painter.h"
@@ -45,6 +46,7 @@ class SceneRenderer {
 
   Painter painter_;
   TextPainter text_;
+  PictureBook pictures_;
   SpritePainter sprites_;
   UiMemory memory_;
   // The scene last drawn, and a cover that lifts from the new scene when travel ended on a dark screen.

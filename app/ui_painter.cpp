@@ -157,9 +157,9 @@ class UiPass {
       cover = std::max(image.color.a, fade.cover - dt_ / kFadeOutSeconds);
       if (cover > image.color.a) memory_.fading = true;
     } else if (look.looping)
-      cover = Lerp(image.color.a, 1, 0.5f - 0.5f * std::cos(look.cycle * 6.2832f));
+      cover = Lerp(image.color.a, image.coverAlpha, 0.5f - 0.5f * std::cos(look.cycle * 6.2832f));
     else
-      cover = Lerp(image.color.a, 1, EaseInOut(look.progress));
+      cover = Lerp(image.color.a, image.coverAlpha, EaseInOut(look.progress));
     fade.cover = cover;
     return cover;
   }

@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <sstream>
 
+#include "app/driver.h"
 #include "app/game_setup.h"
 #include "bench/frame_pair.h"
 #include "platform/runtime.h"
@@ -54,4 +56,18 @@ void BM_DriverPlaysAnHourAtHome(benchmark::State& state) {
       benchmark::Counter(3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DriverPlaysAnHourAtHome)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One `dump-ui` of a new game's home, where the morning's panel covers the room: every control, label
+// and world object is tried at each point it could be pressed. Random play (the soak) takes one a step.
+void BM_DriverDumpUiAtHomeUnderTheMorningPanel(benchmark::State& state) {
+  auto runtime = HomeRuntime();
+  std::ostringstream out, err;
+  HeadlessDriver driver(*runtime, out);
+  const ParsedScript dump = ParseScript("dump-ui");
+  for (auto _ : state) {
+    out.str("");
+    driver.Run(dump, err);
+  }
+}
+BENCHMARK(BM_DriverDumpUiAtHomeUnderTheMorningPanel)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -26,7 +26,7 @@ target_link_libraries(budni_web_xml2 INTERFACE ${deps}/lib/libxml2.a)
 add_library(budni_web_sdl2 INTERFACE)
 target_include_directories(budni_web_sdl2 INTERFACE ${deps}/include/SDL2)
 target_link_libraries(budni_web_sdl2 INTERFACE ${deps}/lib/libSDL2_ttf.a ${deps}/lib/libSDL2_image.a
-  ${deps}/lib/libSDL2_mixer.a ${deps}/lib/libSDL2.a ${deps}/lib/libfreetype.a budni_web_png)
+  ${deps}/lib/libSDL2.a ${deps}/lib/libfreetype.a budni_web_png)
 
 # The page: the canvas and its shell (web/index.html), the save's folder kept in IndexedDB, the files the
 # game reads at the paths it reads them from.

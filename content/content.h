@@ -34,9 +34,16 @@ void AddShopCounter(SceneKit& kit);
 void AddFoodAndMoney(SceneKit& kit);
 // The home aquarium with its fish shop.
 void AddAquarium(SceneKit& kit);
+// The shops' pictures of their goods: the big purchases' tab, the food stand's dishes, the fish shop's
+// fish (each after its shop is built).
+void DressPurchases(SceneKit& kit);
+void DressFoodStand(SceneKit& kit);
+void DressFishShop(SceneKit& kit);
 
 // The phone with its delivery and cards apps, the window with the drone and its box.
 void AddDelivery(SceneKit& kit);
+// The phone's slab, wallpaper, app icons and camera viewfinder (after the phone is built).
+void DressPhone(SceneKit& kit);
 
 // The street: the shop's door with the mask rule, traffic, the analogue clock, the drag camera.
 void AddStreet(SceneKit& kit);
@@ -44,11 +51,21 @@ void AddStreet(SceneKit& kit);
 void AddShopEntrance(SceneKit& kit);
 // The shop job: the way back to the shop.
 void AddShopJobExit(SceneKit& kit);
+// The shop job's pictures: the stockroom, its rack and table, the puzzle's tray and sliding tiles (after
+// AddShopShift).
+void AddShopJobArt(SceneKit& kit);
 // The city's digital clock.
 void AddCityClock(SceneKit& kit);
+// The city's pictures: the square by the metro, the office tower, the food stand with its steam, the cash
+// machine, the clock's board (after the city's other content).
+void AddCityArt(SceneKit& kit);
 // The home room: owned and placed objects, television, mask, viewpoints, tilt, bookshelf, titles,
 // the room panel and the maker's links.
 void AddHomeRoom(SceneKit& kit);
+
+// The home's pictures: every object's look, the hero, the viewpoints' backdrops and the captions of the
+// «Подписи» switch (built last, over everything the home holds).
+void AddHomeArt(SceneKit& kit);
 
 // The phone's tasks and settings apps, opening the home's panels; built after them.
 void AddPhoneApps(SceneKit& kit);
@@ -62,5 +79,11 @@ void AddRewardsShop(SceneKit& kit);
 // with its door and button, the test quest (after AddShopEntrance and AddShopCounter: it talks through
 // their assistant and returns to their first tab).
 void AddStoryShop(SceneKit& kit);
+// The shop's pictures: the hall with its shelves, the counter and the assistant, the stockroom's door, the
+// fridge and the fruit stand (after AddShopEntrance and AddStoryShop).
+void AddShopArt(SceneKit& kit);
 // The street's passer-by: random lines and a conversation in its own dialogue window.
 void AddStoryStreet(SceneKit& kit);
+// The street's pictures: the houses and the shop, the cars and their wheels, the passer-by's walk, the clock
+// (after AddStreet and AddStoryStreet).
+void AddStreetArt(SceneKit& kit);

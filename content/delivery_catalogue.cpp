@@ -1,6 +1,6 @@
 #include "content/delivery_catalogue.h"
 
-#include "content/ui_kit.h"
+#include "content/art_kit.h"
 
 const std::vector<BoxOffer>& DeliveryBoxes() {
   static const std::vector<BoxOffer> boxes = {
@@ -61,7 +61,7 @@ std::vector<UnoCollecion> CollectionCards() {
   for (const Row& row : rows) {
     UnoCollecion card;
     card.name = row.name;
-    card.img = ui::NamedSprite(std::string("card_") + row.word);
+    card.img = PictureSprite(std::string("cards/") + row.word);
     card.TypeOfCost = row.costType;
     card.cost = row.cost;
     card.more = row.more;
@@ -72,11 +72,24 @@ std::vector<UnoCollecion> CollectionCards() {
   return cards;
 }
 
+std::vector<SpriteRef> CardFrames() {
+  std::vector<SpriteRef> frames;
+  // The corners and their ornaments keep their shape on a card of any proportions.
+  for (const char* rarity : {"common", "uncommon", "rare", "epic", "legendary", "relic"})
+    frames.push_back(PictureSprite(std::string("cards/frame_") + rarity, {28, 28, 28, 28}));
+  return frames;
+}
+
 const std::vector<CardItem>& CardItems() {
   static const std::vector<CardItem> items = {
-      {"guitar", "GuitarOnWall", "Гитара", {-6.3f, 1.4f, 4.5f}, {0.5f, 1.4f, 0.15f}, {0.65f, 0.4f, 0.2f, 1}},
-      {"coffee", "CoffeeMachine", "Кофемашина", {-7.2f, 1.0f, 3}, {0.5f, 0.6f, 0.4f}, {0.2f, 0.2f, 0.22f, 1}},
-      {"cup", "CupOnShelf", "Кубок", {-2.75f, 1.8f, 4.7f}, {0.3f, 0.5f, 0.3f}, {0.95f, 0.8f, 0.2f, 1}},
+      {"guitar", "GuitarOnWall", "Гитара", {-6.4f, 1.6f, 2.5f}, {0.15f, 1.4f, 0.5f}, {0.65f, 0.4f, 0.2f, 1}},
+      {"coffee",
+       "CoffeeMachine",
+       "Кофемашина",
+       {-5.9f, 2.3f, 4.45f},
+       {0.5f, 0.6f, 0.4f},
+       {0.2f, 0.2f, 0.22f, 1}},
+      {"cup", "CupOnShelf", "Кубок", {-1.2f, 2.25f, 4.85f}, {0.3f, 0.5f, 0.3f}, {0.95f, 0.8f, 0.2f, 1}},
   };
   return items;
 }

@@ -24,6 +24,8 @@ constexpr int kBoxSlots = 3;
 
 // The catalogue in its fixed order; the index is a card's identity, so new cards go at the end.
 std::vector<UnoCollecion> CollectionCards();
+// The cards' frames by rarity, Common to Relic: the frame's colour and ornament say how rare it is.
+std::vector<SpriteRef> CardFrames();
 
 // A world object an owned card puts into the room.
 struct CardItem {

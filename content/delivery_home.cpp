@@ -3,5 +3,6 @@
 
 void AddDelivery(SceneKit& kit) {
   DeliveryParts parts = BuildPhone(kit);
+  DressPhone(kit);
   BuildWindow(kit, parts);
 }

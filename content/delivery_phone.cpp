@@ -226,9 +226,7 @@ CollectionController* BuildCardsApp(SceneKit& kit, GameObject* app, ChromeTransf
   cc->clip = MakeClip("card_flip");
   cc->buy = MakeClip("card_sell");
   cc->uCollection = CollectionCards();
-  for (const char* frame :
-       {"frame_common", "frame_uncommon", "frame_rare", "frame_epic", "frame_legendary", "frame_relic"})
-    cc->Q.push_back(NamedSprite(frame));
+  cc->Q = CardFrames();
   cc->mon = NamedSprite("money");
   cc->dia = NamedSprite("diamond");
 
@@ -259,7 +257,7 @@ CollectionController* BuildCardsApp(SceneKit& kit, GameObject* app, ChromeTransf
   cc->Card = cardObject;
   cc->Border = cardObject->GetComponent<Image>();
   cc->Border->raycastTarget = false;
-  cc->img = Icon(scene, cardObject, "img", {25, 25, 200, 200}, "");
+  cc->img = Icon(scene, cardObject, "img", {25, 70, 200, 200}, "");
   auto* card = cardObject->AddComponent<Card>();
   card->CC = cc;
   card->animator = cardObject->AddComponent<Animator>();

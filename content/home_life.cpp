@@ -9,17 +9,19 @@ void AddHomeLife(SceneKit& kit) {
   GameObject* overlay = kit.overlay;
 
   // The bed: tapping it (or the bar's button) goes to sleep.
-  GameObject* bed =
-      WorldBox(scene, kit.world, "Bed", {-3, 0, 2}, {3, 0.8f, 1.6f}, {0.55f, 0.7f, 0.95f, 1}, "Кровать");
+  GameObject* bed = WorldBox(scene, kit.world, "Bed", {3.3f, 0.4f, 2.3f}, {3, 0.8f, 1.6f},
+                             {0.55f, 0.7f, 0.95f, 1}, "Кровать");
   auto* sleep = bed->AddComponent<Sleep>();
   sleep->param = kit.param;
 
-  // The night darkens the room but leaves the status bar readable above it. While it shows it takes
-  // every tap behind it: the night's panels above it are the only way on.
+  // The night darkens the room, the hero asleep in the bed still seen through it, and leaves the status bar
+  // readable above it. While it shows it takes every tap behind it: the night's panels above it are the only
+  // way on.
   GameObject* sleepScreen = Panel(scene, overlay, "SleepScreen",
-                                  {0, 70, kReferenceWidth, kReferenceHeight - 70}, {0.02f, 0.02f, 0.08f, 0});
+                                  {0, 70, kReferenceWidth, kReferenceHeight - 70}, {0.11f, 0.13f, 0.25f, 0});
   Image* shade = sleepScreen->GetComponent<Image>();
   shade->raycastTarget = false;
+  shade->coverAlpha = 0.6f;
   auto night = [shade](bool dark) {
     return AnimatorState::TimedEvent{0, [shade, dark] { shade->raycastTarget = dark; }};
   };
@@ -83,12 +85,12 @@ void AddHomeLife(SceneKit& kit) {
                       [once] { once->SetActive(false); }));
 
   // The dumplings and the pillow carry the stat upgrades; the home room shows them once bought.
-  GameObject* dumplings = WorldBox(scene, kit.world, "Pelmeni", {2, 0.9f, 1}, {0.6f, 0.3f, 0.6f},
+  GameObject* dumplings = WorldBox(scene, kit.world, "Pelmeni", {-2.75f, 0.95f, 1.9f}, {0.6f, 0.3f, 0.6f},
                                    {0.98f, 0.95f, 0.85f, 1}, "Пельмени");
   dumplings->AddComponent<AddedMaxEat>()->param = kit.param;
   dumplings->SetActive(false);
   GameObject* pillow =
-      WorldBox(scene, kit.world, "Pillow", {-4, 0.6f, 2}, {0.8f, 0.3f, 0.5f}, {1, 1, 1, 1}, "Подушка");
+      WorldBox(scene, kit.world, "Pillow", {4.3f, 0.86f, 1.8f}, {0.8f, 0.3f, 0.5f}, {1, 1, 1, 1}, "Подушка");
   pillow->AddComponent<AddedMaxLife>()->param = kit.param;
   pillow->SetActive(false);
 }

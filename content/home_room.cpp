@@ -1,3 +1,5 @@
+#include <map>
+
 #include "content/content.h"
 #include "content/home_links.h"
 #include "content/shops_goods.h"
@@ -24,7 +26,7 @@ GameObject* Owned(Scene& scene, GameObject* parent, const std::string& name, Vec
 
 // The laptop on the desk: its first start marks the laptop task done.
 GameObject* Laptop(Scene& scene, GameObject* room) {
-  GameObject* laptop = Owned(scene, room, "Laptop", {3.2f, 0.83f, 1.2f}, {0.7f, 0.05f, 0.5f},
+  GameObject* laptop = Owned(scene, room, "Laptop", {-3.3f, 0.83f, 2.1f}, {0.7f, 0.05f, 0.5f},
                              {0.6f, 0.6f, 0.65f, 1}, "Ноутбук");
   laptop->AddComponent<LaptopTaskOn>();
   return laptop;
@@ -33,7 +35,7 @@ GameObject* Laptop(Scene& scene, GameObject* room) {
 GameObject* Television(SceneKit& kit, GameObject* room) {
   Scene& scene = kit.scene;
   GameObject* set = scene.CreateObject("Television", room);
-  set->transform.localPosition = {0, 1.3f, 4.5f};
+  set->transform.localPosition = {0.8f, 1.3f, 4.5f};
   GameObject* body =
       WorldBox(scene, set, "OnTV", {}, {2.2f, 1.3f, 0.2f}, {0.12f, 0.12f, 0.14f, 1}, "Телевизор");
   GameObject* screen = scene.CreateObject("Screen", set);
@@ -55,8 +57,12 @@ GameObject* Television(SceneKit& kit, GameObject* room) {
 void Viewpoints(SceneKit& kit) {
   Scene& scene = kit.scene;
   auto* views = scene.CreateObject("CamControl", kit.world)->AddComponent<CamControl>();
+  // The whole room from the front, then, turning left, its left half from closer and the corner by the door
+  // (the backdrops are drawn for exactly these cameras).
+  kit.camera->transform.localPosition = {0, 2.3f, -4.3f};
+  kit.camera->transform.localEulerAngles = {6, 0, 0};
   views->points.push_back(kit.camera);
-  const Vector3 spots[][2] = {{{6, 2.6f, -6}, {10, -35, 0}}, {{-6, 2.6f, -6}, {10, 35, 0}}};
+  const Vector3 spots[][2] = {{{-2.9f, 2.2f, -2.2f}, {6, -4, 0}}, {{-0.6f, 2.3f, -0.8f}, {8, -30, 0}}};
   for (int i = 0; i < 2; ++i) {
     GameObject* view = scene.CreateObject("View(" + std::to_string(i + 1) + ")", kit.world);
     view->tag = "MainCamera";
@@ -75,19 +81,21 @@ void Viewpoints(SceneKit& kit) {
                         })->gameObject();
 }
 
-// The mask lies on its own shelf by the left wall, clear of everything in front of it, and names itself.
-// Taking it is also the first task's event.
+// The mask hangs on its hook by the door, clear of everything in front of it, and names itself. Taking it
+// is also the first task's event.
 void TheMask(SceneKit& kit) {
   Scene& scene = kit.scene;
-  WorldBox(scene, kit.world, "Shelf", {-3.3f, 1.5f, 4.7f}, {1.2f, 0.1f, 0.4f}, {0.6f, 0.45f, 0.3f, 1});
-  GameObject* onShelf = WorldBox(scene, kit.world, "TakeMask", {-3.3f, 1.75f, 4.6f}, {0.8f, 0.45f, 0.12f},
-                                 {0.5f, 0.8f, 0.95f, 1}, "Маска");
+  WorldBox(scene, kit.world, "Shelf", {-1.2f, 1.95f, 4.85f}, {1.4f, 0.1f, 0.4f}, {0.6f, 0.45f, 0.3f, 1});
+  GameObject* onHook = WorldBox(scene, kit.world, "TakeMask", {-5.12f, 1.55f, 4.97f}, {0.6f, 0.38f, 0.1f},
+                                {0.5f, 0.8f, 0.95f, 1}, "Маска");
+  // Small on the wall: a tap reaches it a finger's breadth around.
+  onHook->GetComponent<Collider>()->size = {1.4f, 1.6f, 1};
   auto* mask = scene.CreateObject("Mask", kit.world)->AddComponent<Mask>();
-  mask->aMask = onShelf;
+  mask->aMask = onHook;
   mask->au = mask->gameObject().AddComponent<AudioSource>();
   mask->bu = MakeClip("mask_take", 0.6f);
   auto* tasks = scene.FindObjectOfType<StoryTasks>(true);
-  onShelf->AddComponent<TapAction>()->onTap.AddPersistentListener([mask, tasks] {
+  onHook->AddComponent<TapAction>()->onTap.AddPersistentListener([mask, tasks] {
     mask->TakeMask();
     if (tasks) tasks->taskIsDone(kMaskTask);
   });
@@ -101,12 +109,12 @@ void TheMask(SceneKit& kit) {
     cleaner->CleanStory();
     panel->SetActive(false);
   });
-  // Given back, it lies on its shelf again, where it can be taken once more.
+  // Given back, it hangs on its hook again, where it can be taken once more.
   MakeButton(
       scene, panel, "nul", {260, 190, 200, 64}, "Вернуть маску",
-      [mask, onShelf, panel] {
+      [mask, onHook, panel] {
         mask->nul();
-        onShelf->SetActive(true);
+        onHook->SetActive(true);
         panel->SetActive(false);
       },
       palette::kButtonAlt);
@@ -115,47 +123,26 @@ void TheMask(SceneKit& kit) {
 // A bookshelf whose books rise when picked: the room's navigation bar.
 void Bookshelf(SceneKit& kit) {
   Scene& scene = kit.scene;
-  WorldBox(scene, kit.world, "Bookshelf", {-5, 0.9f, 4.6f}, {1.8f, 0.1f, 0.5f}, {0.6f, 0.45f, 0.3f, 1});
+  WorldBox(scene, kit.world, "Bookshelf", {-3, 1.95f, 4.85f}, {1.8f, 0.1f, 0.5f}, {0.6f, 0.45f, 0.3f, 1});
   GameObject* rest = scene.CreateObject("BooksRest", kit.world);
-  rest->transform.localPosition = {-5, 1.25f, 4.6f};
+  rest->transform.localPosition = {-3, 2.3f, 4.85f};
   auto* nav = scene.CreateObject("NavigationButtons", kit.world)->AddComponent<NavigationButtons>();
   nav->Null = rest;
+  const char* titles[] = {"Детектив", "Фантастика", "Стихи", "Учебник"};
   const Color colors[] = {
       {0.8f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.8f, 1}, {0.4f, 0.7f, 0.4f, 1}, {0.9f, 0.7f, 0.3f, 1}};
   for (int i = 0; i < 4; ++i) {
-    // Too narrow for a caption of its own: the shelf's title names them all.
-    GameObject* book =
-        WorldBox(scene, kit.world, "GetButton(" + std::to_string(i) + ")",
-                 {-5.6f + 0.4f * static_cast<float>(i), 1.25f, 4.6f}, {0.3f, 0.6f, 0.4f}, colors[i]);
+    GameObject* book = WorldBox(scene, kit.world, "GetButton(" + std::to_string(i) + ")",
+                                {-3.6f + 0.4f * static_cast<float>(i), 2.3f, 4.85f}, {0.3f, 0.6f, 0.4f},
+                                colors[i], titles[i]);
     book->AddComponent<TapAction>()->onTap.AddPersistentListener([nav, i] { nav->GetButton(i); });
     nav->buttons.push_back(book);
   }
 }
 
-// Captions over the room's furniture, shown by the titles switch.
+// The switch of the room's captions; the room's art gives it a caption over every object it pictures.
 Titles_switsh* Titles(SceneKit& kit) {
-  Scene& scene = kit.scene;
-  auto* titles = scene.CreateObject("Titles_switsh", kit.world)->AddComponent<Titles_switsh>();
-  struct Caption {
-    const char* name;
-    const char* text;
-    Vector3 at;
-  };
-  const Caption captions[] = {{"Title(Bed)", "Кровать", {-3, 1.3f, 2}},
-                              {"Title(Shelf)", "Полка", {-3.3f, 1.2f, 4.6f}},
-                              {"Title(Bookshelf)", "Книги", {-5, 2.3f, 4.6f}},
-                              {"Title(Table)", "Стол", {2.6f, 1.5f, 1}}};
-  for (const Caption& c : captions) {
-    GameObject* title = scene.CreateObject(c.name, kit.world);
-    title->transform.localPosition = c.at;
-    title->transform.localScale = {1, 0.3f, 0.01f};
-    auto* mesh = title->AddComponent<MeshRenderer>();
-    mesh->shape = MeshShape::Quad;
-    mesh->materials = {Material{{1, 1, 1, 0.8f}}};
-    mesh->label = c.text;
-    titles->txt.push_back(title);
-  }
-  return titles;
+  return kit.scene.CreateObject("Titles_switsh", kit.world)->AddComponent<Titles_switsh>();
 }
 
 void RoomPanel(SceneKit& kit, ObjectsInRoom* placing, Titles_switsh* titles, BtnFX* fx, GameObject* maker) {
@@ -201,44 +188,54 @@ void AddHomeRoom(SceneKit& kit) {
   GameObject* room = scene.CreateObject("Room", kit.world);
 
   // What the player owns shows by its purchase flag
-  WorldBox(scene, room, "Table", {2.6f, 0.4f, 1}, {1.8f, 0.8f, 1}, {0.7f, 0.55f, 0.4f, 1});
+  WorldBox(scene, room, "Table", {-3.3f, 0.4f, 2}, {1.8f, 0.8f, 1}, {0.7f, 0.55f, 0.4f, 1});
   auto* owned = room->AddComponent<Room>();
   owned->Obj = {
       {"TV", Television(kit, room)},
-      {"Tele", Owned(scene, room, "Phone", {2.9f, 0.83f, 0.8f}, {0.2f, 0.04f, 0.4f}, {0.1f, 0.1f, 0.1f, 1},
+      {"Tele", Owned(scene, room, "Phone", {-3.95f, 0.83f, 1.9f}, {0.2f, 0.04f, 0.4f}, {0.1f, 0.1f, 0.1f, 1},
                      "Телефон")},
       {"Laptop", Laptop(scene, room)},
       {"Eisbuy",
-       Owned(scene, room, "Tree", {3.9f, 1.2f, 4}, {1.1f, 2.4f, 1.1f}, {0.15f, 0.55f, 0.25f, 1}, "Ёлка")},
+       Owned(scene, room, "Tree", {4.9f, 1.2f, 3.9f}, {1.1f, 2.4f, 1.1f}, {0.15f, 0.55f, 0.25f, 1}, "Ёлка")},
       // The dumplings and the pillow carry the stat upgrades (built with the home's life).
       {kDumplingsWord, scene.Find("Pelmeni")},
       {kPillowWord, scene.Find("Pillow")},
   };
-  // The rest of the catalogue's goods stand along the back wall once bought.
-  float x = -4.5f;
+  // The rest of the catalogue's goods each have their place once bought: the cactus on the windowsill, the
+  // goldfish on the shelf by the cup, the kettle and the coffee machine on the kitchen counter, the rest on
+  // the floor. Goods without a place stand in a row at the front.
+  const std::map<std::string, Vector3> spots = {
+      {"Kaktus", {3.25f, 2.2f, 4.8f}},  {"ZolotayaRybka", {-0.75f, 2.3f, 4.85f}},
+      {"Chainik", {-3.4f, 1.3f, 4.5f}}, {"Kofemashina", {-2.6f, 1.4f, 4.5f}},
+      {"Ganteli", {0.9f, 0.2f, 1.6f}},  {"Gitara", {-5.55f, 0.8f, 3.5f}},
+      {"Pristavka", {1, 0.15f, 3.7f}},
+  };
+  float x = -1.5f;
   for (const Tovar& item : GoodsCatalogue()) {
     if (item.SaveWord == kDumplingsWord || item.SaveWord == kPillowWord) continue;
-    GameObject* good = scene.Instantiate(item.tovar, Vector3{x, 0.5f, 4.6f}, room);
+    auto spot = spots.find(item.SaveWord);
+    GameObject* good =
+        scene.Instantiate(item.tovar, spot != spots.end() ? spot->second : Vector3{x, 0.5f, 1}, room);
+    if (spot == spots.end()) x += 1.3f;
     good->name = item.SaveWord;
     good->SetActive(false);
     owned->Obj.push_back({item.SaveWord, good});
-    x += 1.3f;
   }
 
   // What the player places stays
   auto* placing = room->AddComponent<ObjectsInRoom>();
   placing->Ob = {
       {0, "Kartina",
-       Owned(scene, room, "Kartina", {-3, 2.6f, 4.9f}, {1.2f, 0.8f, 0.05f}, {0.9f, 0.6f, 0.4f, 1},
+       Owned(scene, room, "Kartina", {-1.2f, 2.95f, 4.9f}, {1.2f, 0.8f, 0.05f}, {0.9f, 0.6f, 0.4f, 1},
              "Картина")},
       {0, "Cvetok",
-       Owned(scene, room, "Cvetok", {-5, 0.5f, 0.5f}, {0.5f, 1, 0.5f}, {0.3f, 0.7f, 0.3f, 1}, "Цветок")},
+       Owned(scene, room, "Cvetok", {2.3f, 0.5f, 4.5f}, {0.5f, 1, 0.5f}, {0.3f, 0.7f, 0.3f, 1}, "Цветок")},
       {0, "Kover",
-       Owned(scene, room, "Kover", {0, 0.01f, 1}, {3, 0.02f, 2}, {0.7f, 0.3f, 0.35f, 1}, "Ковёр")},
+       Owned(scene, room, "Kover", {0.3f, 0.01f, 2.6f}, {3, 0.02f, 2}, {0.7f, 0.3f, 0.35f, 1}, "Ковёр")},
   };
 
-  // The poster on the wall over the television leans with the phone.
-  GameObject* poster = WorldBox(scene, kit.world, "Poster", {0, 2.9f, 4.9f}, {1, 1.1f, 0.05f},
+  // The poster on the wall leans with the phone.
+  GameObject* poster = WorldBox(scene, kit.world, "Poster", {0.8f, 2.95f, 4.9f}, {1, 1.4f, 0.05f},
                                 {0.95f, 0.85f, 0.5f, 1}, "Постер");
   scene.CreateObject("Acs", kit.world)->AddComponent<Acs>()->player = poster;
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "content/content.h"
 #include "content/rewards_adverts.h"
@@ -70,15 +72,15 @@ class TodayReward : public Behaviour {
 
 void AddCalendar(SceneKit& kit) {
   Scene& scene = kit.scene;
-  GameObject* calendar = WorldBox(scene, kit.world, "Calendar", {1.9f, 2.2f, 4.9f}, {0.8f, 1, 0.05f},
+  GameObject* calendar = WorldBox(scene, kit.world, "Calendar", {2.3f, 2.3f, 4.9f}, {1, 1.2f, 0.05f},
                                   {0.98f, 0.98f, 1, 1}, "Календарь");
   auto* reward = calendar->AddComponent<RewardQ>();
   reward->zxc = kit.param;
   reward->msToWait = kDayMs;
 
-  // The big fridge of the first week's bonus: room for more food, standing clear at the room's right.
-  reward->sicret = WorldBox(scene, kit.world, "sicret", {6.6f, 1, 3}, {1, 2, 0.9f}, {0.85f, 0.92f, 0.95f, 1},
-                            "Холодильник");
+  // The big fridge of the first week's bonus: room for more food, by the kitchen counter.
+  reward->sicret = WorldBox(scene, kit.world, "sicret", {-5.9f, 1, 4.45f}, {1, 2, 0.9f},
+                            {0.85f, 0.92f, 0.95f, 1}, "Холодильник");
   reward->sicret->SetActive(false);
 
   GameObject* panel = Panel(scene, kit.overlay, "RewardPanel", {260, 120, 760, 460});
@@ -107,14 +109,14 @@ void AddCalendar(SceneKit& kit) {
     if (!hero) return;
     const std::string next =
         kPrizes[reward->dayOfReward >= 0 && reward->dayOfReward < RewardQ::kDays ? reward->dayOfReward : 0];
-    const float elapsed = ElapsedMilliseconds(reward->runtime().clock().Ticks(),
-                                              ParseTicks(reward->Prefs().GetString("lastOpen")));
-    // In whole minutes, rounded up: a day away reads 24:00, the last minute 0:01.
-    const int left = static_cast<int>(std::ceil((reward->msToWait - elapsed) / 60000));
-    if (left <= 0) {
+    // In whole minutes, rounded up: a day away reads 24:00, the last minute 0:01; a clock set back
+    // years before the last reward counts every minute to it, as far as the hours can be written.
+    const double minutes = std::ceil(reward->MsToNext() / 60000);
+    if (minutes <= 0) {
       hero->Say("Следующий подарок — " + next + " — ждёт: он придёт, когда снова зайду домой.");
       return;
     }
+    const int left = static_cast<int>(std::min(minutes, double{std::numeric_limits<int>::max()}));
     auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
     hero->Say("Следующий подарок — " + next + " — через " + std::to_string(left / 60) + ":" + two(left % 60) +
               ".");

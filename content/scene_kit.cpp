@@ -11,7 +11,7 @@ constexpr float kNavButtonWidth = 170;
 Parametrs* StatusBar(Scene& scene, GameObject* canvas) {
   GameObject* bar = ui::Panel(scene, canvas, "StatusBar", {0, 0, kReferenceWidth, 70}, {1, 1, 1, 0.92f});
   auto* param = bar->AddComponent<Parametrs>();
-  param->max_smile = 100;
+  param->max_smile = kFullMood;
   param->max_years = 80;
 
   const Color textColor = ui::palette::kText;

@@ -9,6 +9,9 @@
 #include "game/scenes/hero_line.h"
 #include "game/scenes/travel.h"
 
+// The mood bar's maximum.
+constexpr int kFullMood = 100;
+
 struct SceneKit {
   Scene& scene;
   GameObject* canvas = nullptr;   // the scene's main UI

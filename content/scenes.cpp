@@ -17,10 +17,12 @@ void BuildSimulation(Scene& scene) {
   AddStoryTasks(kit);
   AddHomeSettings(kit);
   AddAquarium(kit);
+  DressFishShop(kit);
   AddDelivery(kit);
   AddHomeRoom(kit);
   AddRewardsHome(kit);
   AddPhoneApps(kit);
+  AddHomeArt(kit);
   AddHomeTutorial(kit);
   AddHomeQueue(kit);
 }
@@ -31,7 +33,9 @@ void BuildCity(Scene& scene) {
   TravelButton(kit, "GoStreet", "На улицу");
   AddDayJob(kit);
   AddFoodAndMoney(kit);
+  DressFoodStand(kit);
   AddCityClock(kit);
+  AddCityArt(kit);
 }
 
 void BuildStreet(Scene& scene) {
@@ -40,19 +44,23 @@ void BuildStreet(Scene& scene) {
   TravelButton(kit, "GoPod", "В метро");
   AddStreet(kit);
   AddStoryStreet(kit);
+  AddStreetArt(kit);
 }
 
 void BuildShop(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, true, "music_shop"});
   AddStoryTasks(kit);
   AddShopCounter(kit);
+  DressPurchases(kit);
   AddShopEntrance(kit);
   AddRewardsShop(kit);
   AddStoryShop(kit);
+  AddShopArt(kit);
 }
 
 void BuildShopJob(Scene& scene) {
   SceneKit kit = BuildGameFrame(scene, {true, false, "music_shop"});
   AddShopShift(kit);
   AddShopJobExit(kit);
+  AddShopJobArt(kit);
 }

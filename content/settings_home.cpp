@@ -29,7 +29,7 @@ void RoomLights(SceneKit& kit, Light_script*& dimmer, OnOffLight*& lampSwitch) {
   dimmer->L->intensity = Light_script::kOnIntensity;
   dimmer->light = ceiling;
 
-  GameObject* lamp = WorldBox(scene, kit.world, "Torsher", {4.5f, 0.8f, 2}, {0.4f, 1.6f, 0.4f},
+  GameObject* lamp = WorldBox(scene, kit.world, "Torsher", {1.75f, 0.8f, 3.3f}, {0.4f, 1.6f, 0.4f},
                               {0.95f, 0.85f, 0.55f, 1}, "Торшер");
   GameObject* lampLight = scene.CreateObject("TorsherLight", lamp);
   lampLight->transform.localPosition = {0, 0.6f, 0};

@@ -1,56 +1,33 @@
 #include "content/shop_wheel.h"
 
-#include <cmath>
+#include "content/art_kit.h"
 
 using namespace ui;
-
-namespace {
-constexpr int kWheelSize = 160;
-
-// The wheel's face: eight sectors of 45 degrees going clockwise from the top, red, white, green,
-// blue twice over, so the sector that a turn of a degrees brings under the top pointer is the
-// one the prize table names for a.
-SpriteRef WheelFace() {
-  const Color colours[] = {
-      {0.9f, 0.2f, 0.2f, 1}, {1, 1, 1, 1}, {0.25f, 0.75f, 0.3f, 1}, {0.25f, 0.45f, 0.9f, 1}};
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = "prize_wheel";
-  sprite->width = sprite->height = kWheelSize;
-  const float c = kWheelSize / 2.0f;
-  for (int row = 0; row < kWheelSize; ++row) {
-    for (int col = 0; col < kWheelSize; ++col) {
-      float dx = static_cast<float>(col) + 0.5f - c, dy = c - (static_cast<float>(row) + 0.5f);
-      float clockwise = std::atan2(dx, dy) * 180.0f / 3.14159265f;  // 0 at the top
-      if (clockwise < 0) clockwise += 360;
-      int sector = static_cast<int>((clockwise + 22.5f) / 45.0f) % 8;
-      Color colour = colours[sector % 4];
-      bool inside = dx * dx + dy * dy <= c * c;
-      for (float channel : {colour.r, colour.g, colour.b})
-        sprite->rgba.push_back(static_cast<uint8_t>(channel * 255.0f));
-      sprite->rgba.push_back(inside ? 255 : 0);
-    }
-  }
-  return sprite;
-}
-}  // namespace
 
 PrizWeel* AddPrizeWheel(SceneKit& kit, GameObject* view, std::function<void()> exit) {
   Scene& scene = kit.scene;
   Label(scene, view, "Title", {20, 10, 1240, 50}, "Колесо удачи", 34);
 
-  GameObject* wheelObject = Box(scene, view, "Weel", {120, 90, 400, 400});
+  // The wheel's face: eight sectors of 45 degrees going clockwise from the top, red, white, green, blue
+  // twice over, so the sector that a turn of a degrees brings under the top pointer is the one the prize
+  // table names for a. It stands on its post, and the light on it stays put while it turns.
+  constexpr Rect kWheel{120, 90, 400, 400};
+  Icon(scene, view, "Stand", {200, 300, 240, 300}, "")->sprite = PictureSprite("wheel/stand");
+  GameObject* wheelObject = Box(scene, view, "Weel", kWheel);
   // Turns about its own centre.
   wheelObject->GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
-  wheelObject->GetComponent<RectTransform>()->anchoredPosition = {320, -290};
+  wheelObject->GetComponent<RectTransform>()->anchoredPosition = {kWheel.x + kWheel.width / 2,
+                                                                  -(kWheel.y + kWheel.height / 2)};
   auto* face = wheelObject->AddComponent<Image>();
-  face->sprite = WheelFace();
+  face->sprite = PictureSprite("wheel/wheel");
   face->raycastTarget = false;
+  Icon(scene, view, "Shine", kWheel, "")->sprite = PictureSprite("wheel/shine");
   auto* wheel = wheelObject->AddComponent<PrizWeel>();
   wheel->param = kit.param;
   wheel->Source = wheelObject->AddComponent<AudioSource>();
   wheel->Cl = MakeClip("wheel_click", 0.05f);
   wheel->Win = MakeClip("wheel_win", 1.0f);
-  Label(scene, view, "Pointer", {300, 62, 40, 36}, "▼", 32, TextAnchor::MiddleCenter, palette::kDanger);
+  Icon(scene, view, "Pointer", {292, 58, 56, 74}, "")->sprite = PictureSprite("wheel/pointer");
 
   Label(scene, view, "WonCaption", {620, 90, 300, 40}, "Выпало:", 26, TextAnchor::MiddleLeft);
   wheel->text = Label(scene, view, "text", {780, 90, 220, 40}, "", 28, TextAnchor::MiddleLeft);

@@ -17,7 +17,7 @@ const Dish kMenu[] = {
 void BuildFoodStand(SceneKit& kit, GameObject* group) {
   Scene& scene = kit.scene;
   GameObject* kiosk =
-      WorldBox(scene, kit.world, "Shaverma", {-4, 0.5f, 3}, {2, 2, 1.5f}, {0.95f, 0.7f, 0.3f, 1}, "Шаверма");
+      WorldBox(scene, kit.world, "Shaverma", {-5, 0.5f, -1}, {2, 2, 1.5f}, {0.95f, 0.7f, 0.3f, 1}, "Шаверма");
   auto* stand = kiosk->AddComponent<Shaverma>();
   stand->param = kit.param;
   stand->source = kiosk->AddComponent<AudioSource>();
@@ -90,8 +90,8 @@ void BuildFoodStand(SceneKit& kit, GameObject* group) {
 // The cash machine's panel: the wallet, the rate of the moment and the exchange button.
 void BuildCashMachine(SceneKit& kit, GameObject* group) {
   Scene& scene = kit.scene;
-  GameObject* machine = WorldBox(scene, kit.world, "ATMmachine", {3.6f, 0.5f, 1.5f}, {1, 2, 0.8f},
-                                 {0.3f, 0.5f, 0.7f, 1}, "Банкомат");
+  GameObject* machine =
+      WorldBox(scene, kit.world, "ATMmachine", {3.4f, 0.5f, -2}, {1, 2, 0.8f}, {0.3f, 0.5f, 0.7f, 1}, "Банкомат");
   auto* atm = machine->AddComponent<ATMmachine>();
   atm->param = kit.param;
   atm->source = machine->AddComponent<AudioSource>();

@@ -12,5 +12,3 @@ inline constexpr const char* kPillowWord = "Pillow";
 
 // The catalogue in strip order, each item with the model that stands on the strip.
 std::vector<Tovar> GoodsCatalogue();
-// The card backgrounds by rarity, Common to Relic.
-std::vector<SpriteRef> RaritySprites();

@@ -34,7 +34,7 @@ class FishRate : public Behaviour {
 
 void AddAquarium(SceneKit& kit) {
   Scene& scene = kit.scene;
-  GameObject* aquarium = WorldBox(scene, kit.world, "Aquarium", {-2.6f, 0.8f, 3.5f}, {1.6f, 1, 0.7f},
+  GameObject* aquarium = WorldBox(scene, kit.world, "Aquarium", {-1.2f, 1.2f, 4.35f}, {1.6f, 1, 0.7f},
                                   {0.6f, 0.85f, 1, 0.8f}, "Аквариум");
   auto* shop = aquarium->AddComponent<Shop_fish>();
   shop->main = kit.param;

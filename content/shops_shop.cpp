@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "content/delivery_catalogue.h"
 #include "content/shop_wheel.h"
 #include "content/shops_goods.h"
 #include "game/shops/shop_transfer.h"
@@ -90,7 +91,8 @@ TovarController* BuildCatalogue(SceneKit& kit, GameObject* view, Text* story) {
   auto* goods = view->AddComponent<TovarController>();
   goods->param = kit.param;
   goods->Tovar = GoodsCatalogue();
-  goods->rare = RaritySprites();
+  // The item's card wears the frame of its rarity, as the collection's cards do.
+  goods->rare = CardFrames();
   goods->storyDisplay = story;
   goods->Btn = view->AddComponent<AudioSource>();
   goods->KassaFX = MakeClip("kassa", 1.0f);

@@ -21,7 +21,7 @@ void AddStoryShop(SceneKit& kit) {
 
   // The job: once taken, the door to the stockroom and the way to the shop job open.
   auto* job = scene.CreateObject("get_job")->AddComponent<get_job>();
-  job->Door = WorldBox(scene, kit.world, "JobDoor", {-2.5f, 1.2f, 4}, {1.2f, 2.4f, 0.2f},
+  job->Door = WorldBox(scene, kit.world, "JobDoor", {0.9f, 1.2f, 0.5f}, {1.2f, 2.4f, 0.2f},
                        {0.55f, 0.4f, 0.25f, 1}, "Дверь на склад");
   job->Door->SetActive(false);
   job->But = scene.Find("Canvas/NavBar/GoJob");

@@ -9,7 +9,7 @@ void AddShopEntrance(SceneKit& kit) {
   ShopDoorButton(kit, doors, "GoJob", "На подработку");
 
   // The assistant mumbles when tapped.
-  GameObject* assistant = WorldBox(scene, kit.world, "ShopHuman", {2.5f, 1, 3}, {0.8f, 1.9f, 0.5f},
+  GameObject* assistant = WorldBox(scene, kit.world, "ShopHuman", {-2.8f, 0.95f, -2.6f}, {0.8f, 1.9f, 0.5f},
                                    {0.4f, 0.7f, 0.5f, 1}, "Продавец");
   auto* human = assistant->AddComponent<ShopHuman>();
   human->Rot = assistant->AddComponent<AudioSource>();

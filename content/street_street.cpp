@@ -18,9 +18,9 @@ struct CarKind {
   float speed;  // per physics step, towards +z
 };
 const CarKind kCarKinds[] = {
-    {"Car_red", "Машина", {0.85f, 0.2f, 0.2f, 1}, {1.6f, 1.2f, 3.2f}, 0.10f},
-    {"Car_blue", "Машина", {0.2f, 0.4f, 0.85f, 1}, {1.6f, 1.2f, 3.0f}, 0.08f},
-    {"Bus", "Автобус", {0.95f, 0.75f, 0.2f, 1}, {2.0f, 2.4f, 7.0f}, 0.05f},
+    {"Hatchback", "Машина", {0.85f, 0.2f, 0.2f, 1}, {1.6f, 1.3f, 3.4f}, 0.10f},
+    {"Taxi", "Такси", {0.95f, 0.75f, 0.2f, 1}, {1.7f, 1.35f, 4.2f}, 0.08f},
+    {"Bus", "Автобус", {0.3f, 0.5f, 0.8f, 1}, {2.4f, 2.9f, 7.5f}, 0.05f},
 };
 
 Prefab CarTemplate(const CarKind& kind, float direction) {
@@ -82,7 +82,7 @@ void AddStreet(SceneKit& kit) {
   door->AddComponent<TapAction>()->onTap.AddPersistentListener([shopping, anim, hero] {
     shopping->GoShop(anim);
     // Turned away, the hero remembers where the mask is.
-    if (shopping->isMask != 1 && hero) hero->Say("Маска лежит дома, на полке над кроватью.");
+    if (shopping->isMask != 1 && hero) hero->Say("Маска висит дома, на крючке у двери.");
   });
 
   // Traffic: two lanes with their own rhythm

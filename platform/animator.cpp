@@ -104,3 +104,24 @@ void Animator::Step(double dt) {
   }
   if (after >= length && before < length && !next.empty()) Enter(next);
 }
+
+Vector3 AnimatorPath::At(const std::vector<Key>& keys, double time) {
+  if (keys.empty()) return {};
+  if (time <= keys.front().time) return keys.front().position;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    const Key& a = keys[i - 1];
+    const Key& b = keys[i];
+    if (time >= b.time) continue;
+    float t = b.time > a.time ? static_cast<float>((time - a.time) / (b.time - a.time)) : 1;
+    t = t * t * (3 - 2 * t);
+    return a.position + (b.position - a.position) * t;
+  }
+  return keys.back().position;
+}
+
+void AnimatorPath::LateUpdate() {
+  if (!animator || !moved) return;
+  auto it = keys.find(animator->currentState());
+  if (it == keys.end() || it->second.empty()) return;
+  moved->localPosition = At(it->second, animator->stateTime());
+}

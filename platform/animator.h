@@ -65,3 +65,23 @@ class Animator : public Behaviour {
   std::string default_;
   double stateTime_ = 0;
 };
+
+// Moves an object through timed positions while an animator plays a state (the drone flying in at the
+// window and out again, hovering while it waits there), read off the state's own clock: the object is
+// where the state's time says at every frame, however the frames fall. Between two keys it eases in
+// and out; before the first key and after the last it rests on them. A state without keys leaves the
+// object where it is.
+class AnimatorPath : public Behaviour {
+ public:
+  struct Key {
+    double time;
+    Vector3 position;  // local position of the moved object
+  };
+  const Animator* animator = nullptr;
+  Transform* moved = nullptr;
+  std::map<std::string, std::vector<Key>> keys;  // by state, in time order
+
+  void LateUpdate() override;
+  // Where the path puts the object at `time` into a state with these keys.
+  static Vector3 At(const std::vector<Key>& keys, double time);
+};

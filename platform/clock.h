@@ -6,6 +6,8 @@
 
 constexpr uint64_t kTicksPerSecond = 10'000'000ULL;
 constexpr uint64_t kTicksPerMillisecond = 10'000ULL;
+// The last tick of the year 9999, the latest instant the calendar holds.
+constexpr uint64_t kLatestTicks = 3'155'378'975'999'999'999ULL;
 
 struct LocalDateTime {
   int year = 1, month = 1, day = 1;

@@ -26,7 +26,10 @@ const char* LevelName(LogLevel level) {
 void Log::OpenFile(const std::string& path) {
   file_.close();
   path_ = path;
+  // The first run opens the log before anything else has made the game's folder.
   std::error_code ec;
+  if (auto folder = std::filesystem::path(path).parent_path(); !folder.empty())
+    std::filesystem::create_directories(folder, ec);
   fileBytes_ = std::filesystem::file_size(path, ec);
   if (ec) fileBytes_ = 0;
   if (fileBytes_ >= kFileBytes)

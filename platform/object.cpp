@@ -29,6 +29,12 @@ int Transform::GetSiblingIndex() const {
   return static_cast<int>(it - parent_->children_.begin());
 }
 
+void Transform::SetAsFirstSibling() {
+  if (!parent_) return;
+  std::erase(parent_->children_, this);
+  parent_->children_.insert(parent_->children_.begin(), this);
+}
+
 void Transform::SetAsLastSibling() {
   if (!parent_) return;
   std::erase(parent_->children_, this);

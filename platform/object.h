@@ -32,6 +32,7 @@ class Transform {
   // Moves under `parent` (null: to the root); keeps the world position when asked.
   void SetParent(Transform* parent, bool worldPositionStays = false);
   int GetSiblingIndex() const;
+  void SetAsFirstSibling();
   void SetAsLastSibling();
 
   Vector3 position() const;  // world position

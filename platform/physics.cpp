@@ -6,17 +6,56 @@
 
 #include "platform/runtime.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
+
+std::array<Vector3, 8> BoxCorners(Vector3 centre, Vector3 size, Vector3 euler) {
+  std::array<Vector3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    Vector3 half{i & 1 ? size.x / 2 : -size.x / 2, i & 2 ? size.y / 2 : -size.y / 2,
+                 i & 4 ? size.z / 2 : -size.z / 2};
+    corners[static_cast<size_t>(i)] = centre + RotateEuler(half, euler);
+  }
+  return corners;
+}
+
+namespace {
+// The axis-aligned box around the collider's box as it is turned with its object.
+void Extent(const Collider& c, Vector3& lo, Vector3& hi) {
+  const Transform& t = c.transform();
+  Vector3 s = t.lossyScale(), p = t.position(), e = t.eulerAngles();
+  Vector3 centre{p.x + c.center.x * s.x, p.y + c.center.y * s.y, p.z + c.center.z * s.z};
+  Vector3 size{std::abs(c.size.x * s.x), std::abs(c.size.y * s.y), std::abs(c.size.z * s.z)};
+  if (e.x == 0 && e.y == 0 && e.z == 0) {
+    lo = {centre.x - size.x / 2, centre.y - size.y / 2, centre.z - size.z / 2};
+    hi = {centre.x + size.x / 2, centre.y + size.y / 2, centre.z + size.z / 2};
+    return;
+  }
+  // Turned about the object's position, as the object itself is.
+  std::array<Vector3, 8> corners = BoxCorners(centre - p, size, {});
+  lo = hi = p + RotateEuler(corners[0], e);
+  for (Vector3 corner : corners) {
+    Vector3 q = p + RotateEuler(corner, e);
+    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
+    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
+  }
+}
+}  // namespace
 
 Vector3 Collider::WorldMin() const {
-  Vector3 s = transform().lossyScale(), p = transform().position();
-  Vector3 c{p.x + center.x * s.x, p.y + center.y * s.y, p.z + center.z * s.z};
-  return {c.x - std::abs(size.x * s.x) / 2, c.y - std::abs(size.y * s.y) / 2, c.z - std::abs(size.z * s.z) / 2};
+  Vector3 lo, hi;
+  Extent(*this, lo, hi);
+  return lo;
 }
 
 Vector3 Collider::WorldMax() const {
-  Vector3 s = transform().lossyScale(), p = transform().position();
-  Vector3 c{p.x + center.x * s.x, p.y + center.y * s.y, p.z + center.z * s.z};
-  return {c.x + std::abs(size.x * s.x) / 2, c.y + std::abs(size.y * s.y) / 2, c.z + std::abs(size.z * s.z) / 2};
+  Vector3 lo, hi;
+  Extent(*this, lo, hi);
+  return hi;
+}
+
+std::array<Vector3, 8> Collider::WorldCorners() const {
+  Vector3 lo = WorldMin(), hi = WorldMax();
+  return BoxCorners((lo + hi) * 0.5f, hi - lo);
 }
 
 bool Collider::Overlaps(const Collider& o) const {
@@ -50,7 +89,9 @@ Camera* Camera::Main(Scene& scene) {
   return nullptr;
 }
 
-Vector3 Camera::forward() const { return RotateEuler({0, 0, 1}, transform().eulerAngles()); }
+Vector3 Camera::forward() const {
+  return RotateEuler({0, 0, 1}, transform().eulerAngles());
+}
 
 Vector3 Camera::ScreenToViewportPoint(Vector2 p) const {
   const Screen& s = runtime().screen;
@@ -95,6 +136,24 @@ Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
     ny = y / (depth * t);
   }
   return {(nx + 1) / 2 * static_cast<float>(s.width), (ny + 1) / 2 * static_cast<float>(s.height)};
+}
+
+std::optional<Rect> Camera::CanvasBounds(const std::array<Vector3, 8>& corners) const {
+  // Nearer than this a corner counts as behind the camera.
+  constexpr float kNear = 0.05f;
+  const Screen& s = runtime().screen;
+  const float sx = kReferenceWidth / static_cast<float>(s.width),
+              sy = kReferenceHeight / static_cast<float>(s.height);
+  const Vector3 eye = transform().position(), ahead = forward();
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (Vector3 c : corners) {
+    Vector3 d = c - eye;
+    if (!orthographic && d.x * ahead.x + d.y * ahead.y + d.z * ahead.z <= kNear) return std::nullopt;
+    Vector2 p = WorldToScreenPoint(c);
+    x0 = std::min(x0, p.x * sx), x1 = std::max(x1, p.x * sx);
+    y0 = std::min(y0, p.y * sy), y1 = std::max(y1, p.y * sy);
+  }
+  return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 std::optional<RaycastHit> PhysicsRaycast(Scene& scene, const Ray& ray, float maxDistance) {

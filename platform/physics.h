@@ -1,5 +1,6 @@
 #pragma once
 // Colliders for taps and trigger volumes, cameras and their rays.
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,11 @@ struct Ray {
   Vector3 direction;  // unit length
 };
 
-// An axis-aligned box around the object's position, scaled with it.
+// The eight corners of a box `size` across around `centre`, turned by `euler` degrees.
+std::array<Vector3, 8> BoxCorners(Vector3 centre, Vector3 size, Vector3 euler = {});
+
+// An axis-aligned box around the object's position, scaled with it; a turned object's collider is the
+// axis-aligned box around its turned box.
 class Collider : public Behaviour {
  public:
   Vector3 center;
@@ -20,6 +25,7 @@ class Collider : public Behaviour {
   bool isTrigger = false;
   Vector3 WorldMin() const;
   Vector3 WorldMax() const;
+  std::array<Vector3, 8> WorldCorners() const;
   bool Overlaps(const Collider& other) const;
   // Distance along the ray to the box, if it hits.
   std::optional<float> Raycast(const Ray& ray) const;
@@ -42,6 +48,11 @@ class Camera : public Behaviour {
   Ray ScreenPointToRay(Vector2 screenPoint) const;
   Vector3 ScreenToViewportPoint(Vector2 screenPoint) const;
   Vector2 WorldToScreenPoint(Vector3 world) const;
+  // Where a box of the world shows on the reference canvas (origin bottom left): the rectangle around its
+  // corners as this camera sees them, reaching past the screen's edges as far as the box does; nothing when
+  // a corner lies behind the camera (the box is seen from inside). The world painter draws an object's
+  // picture within it, and the pointer, the tutorial's rings and the driver find a collider by it.
+  std::optional<Rect> CanvasBounds(const std::array<Vector3, 8>& corners) const;
   Vector3 forward() const;
 };
 

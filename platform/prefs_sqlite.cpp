@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/log.h"
@@ -29,6 +33,9 @@ constexpr const char* kCreateTable =
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+// How far past an unreadable row the salvage looks for the next readable one. Row ids are handed out
+// one by one as keys are first written, so a save's ids stay far below this.
+constexpr sqlite3_int64 kSalvageReach = 10000;
 
 bool IsDamage(int rc) {
   const int primary = rc & 0xff;
@@ -67,43 +74,70 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
   return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
 }
 
+// What a read of the rows met besides good ones; logged in one line.
+struct ReadCounts {
+  int wrongType = 0;  // a type the game does not know, or a value that does not hold its type
+  int widened = 0;    // an int beyond 32 bits, read as the nearest 32-bit bound
+
+  void Log(const std::string& path) const {
+    std::string line;
+    if (wrongType) line = std::to_string(wrongType) + " entries that do not hold their type were left out";
+    if (widened) {
+      if (!line.empty()) line += ", ";
+      line += std::to_string(widened) + " numbers beyond 32 bits were read as the nearest bound";
+    }
+    if (!line.empty()) LogWarning("save: in " + path + ", " + line);
+  }
+};
+
+// One row's value from its type column and the value column after it; nothing when the value does
+// not hold the type the row names.
+std::optional<PrefValue> RowValue(sqlite3_stmt* stmt, int typeColumn, ReadCounts& counts) {
+  const int valueColumn = typeColumn + 1;
+  const int held = sqlite3_column_type(stmt, valueColumn);
+  const sqlite3_int64 type =
+      sqlite3_column_type(stmt, typeColumn) == SQLITE_INTEGER ? sqlite3_column_int64(stmt, typeColumn) : -1;
+  if (type == kStoredInt && held == SQLITE_INTEGER) {
+    const sqlite3_int64 value = sqlite3_column_int64(stmt, valueColumn);
+    const sqlite3_int64 bounded = std::clamp<sqlite3_int64>(value, std::numeric_limits<int32_t>::min(),
+                                                            std::numeric_limits<int32_t>::max());
+    if (bounded != value) ++counts.widened;
+    return PrefValue(static_cast<int32_t>(bounded));
+  }
+  // SQLite keeps a NaN as NULL.
+  if (type == kStoredFloat && held == SQLITE_NULL) return PrefValue(std::nanf(""));
+  if (type == kStoredFloat && (held == SQLITE_FLOAT || held == SQLITE_INTEGER)) {
+    const double value = sqlite3_column_double(stmt, valueColumn);
+    // Beyond the range of a float is infinitely far for the game; the key's rule judges it.
+    constexpr float kInfinite = std::numeric_limits<float>::infinity();
+    if (std::abs(value) > FLT_MAX) return PrefValue(value > 0 ? kInfinite : -kInfinite);
+    return PrefValue(static_cast<float>(value));
+  }
+  if (type == kStoredText && held == SQLITE_TEXT) return PrefValue(ColumnText(stmt, valueColumn));
+  ++counts.wrongType;
+  return std::nullopt;
+}
+
 // Reads every key into `values`; false when the table could not be read to its end.
-bool ReadAll(sqlite3* db, std::map<std::string, PrefValue>& values) {
+bool ReadAll(sqlite3* db, const std::string& path, std::map<std::string, PrefValue>& values) {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr) != SQLITE_OK) {
     sqlite3_finalize(stmt);
     return false;
   }
-  int skipped = 0;
+  ReadCounts counts;
   int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    std::string key = ColumnText(stmt, 0);
-    switch (sqlite3_column_int(stmt, 1)) {
-      case kStoredInt:
-        values[std::move(key)] = static_cast<int32_t>(sqlite3_column_int64(stmt, 2));
-        break;
-      case kStoredFloat:
-        // SQLite keeps a NaN as NULL.
-        values[std::move(key)] = sqlite3_column_type(stmt, 2) == SQLITE_NULL
-                                     ? std::nanf("")
-                                     : static_cast<float>(sqlite3_column_double(stmt, 2));
-        break;
-      case kStoredText:
-        values[std::move(key)] = ColumnText(stmt, 2);
-        break;
-      default:
-        ++skipped;
-    }
-  }
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+    if (auto value = RowValue(stmt, 1, counts)) values[ColumnText(stmt, 0)] = std::move(*value);
   sqlite3_finalize(stmt);
-  if (skipped) LogWarning("save: skipped " + std::to_string(skipped) + " entries of an unknown type");
+  counts.Log(path);
   return rc == SQLITE_DONE;
 }
 
-// The save read where nothing may be written: the immutable form makes no -shm or -wal file (which would
-// take the save's own permissions and keep it unwritable after the player fixes them) and still reads the
-// commits a crashed run left in the journal.
-bool ReadOnlyCopy(const std::string& path, std::map<std::string, PrefValue>& values) {
+// Opens the file for reading only, in the immutable form: it makes no -shm or -wal file (which would
+// take the save's own permissions and keep it unwritable after the player fixes them), writes nothing
+// to another program's database, and still reads the commits a crashed run left in the journal.
+sqlite3* OpenReadOnly(const std::string& path) {
   std::string uri = path.starts_with('/') ? "file://" : "file:";
   for (unsigned char c : path) {
     if (std::isalnum(c) || std::strchr("/-._~", c)) {
@@ -116,9 +150,17 @@ bool ReadOnlyCopy(const std::string& path, std::map<std::string, PrefValue>& val
   }
   uri += "?immutable=1";
   sqlite3* db = nullptr;
-  const bool read =
-      sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
-      ReadAll(db, values);
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return db;
+}
+
+// The save read where nothing may be written.
+bool ReadOnlyCopy(const std::string& path, std::map<std::string, PrefValue>& values) {
+  sqlite3* db = OpenReadOnly(path);
+  const bool read = db && ReadAll(db, path, values);
   sqlite3_close(db);
   if (!read) values.clear();
   return read;
@@ -133,13 +175,107 @@ std::string Timestamp() {
   return text;
 }
 
-// A file SQLite should not even open: pairing it with a journal left beside could change that journal.
-bool IsForeignFile(const std::string& path) {
-  static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+std::string FileHead(const std::string& path, size_t bytes) {
   std::ifstream in(path, std::ios::binary);
-  char head[sizeof kMagic] = {};
-  in.read(head, sizeof head);
-  return in.gcount() > 0 && std::memcmp(head, kMagic, static_cast<size_t>(in.gcount())) != 0;
+  std::string head(bytes, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(bytes));
+  head.resize(static_cast<size_t>(in.gcount()));
+  return head;
+}
+
+constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+
+// A file SQLite should not even open: pairing it with a journal left beside could change that journal.
+bool IsNotADatabase(const std::string& path) {
+  const std::string head = FileHead(path, sizeof kMagic);
+  return !head.empty() && std::memcmp(head.data(), kMagic, head.size()) != 0;
+}
+
+// What an SQLite file holds, looked at without writing to it.
+enum class Contents {
+  Ours,        // the game's table, nothing (a new file), or a schema that cannot be read (damage)
+  Foreign,     // a table besides the game's one (SQLite's own aside): another program's database
+  OtherShape,  // only a table of the game's name, but not with the game's columns
+};
+Contents Inspect(const std::string& path) {
+  if (FileHead(path, sizeof kMagic) != std::string(kMagic, sizeof kMagic)) return Contents::Ours;
+  sqlite3* db = OpenReadOnly(path);
+  sqlite3_stmt* stmt = nullptr;
+  constexpr const char* kOtherTables =
+      "SELECT EXISTS(SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND lower(name) <> 'prefs' "
+      "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\')";
+  Contents contents = Contents::Ours;
+  if (db && sqlite3_prepare_v2(db, kOtherTables, -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 1)
+    contents = Contents::Foreign;
+  sqlite3_finalize(stmt);
+  stmt = nullptr;
+  if (contents == Contents::Ours && db &&
+      sqlite3_prepare_v2(db, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')", -1, &stmt,
+                         nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL &&
+      ColumnText(stmt, 0) != "key,type,value")
+    contents = Contents::OtherShape;
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return contents;
+}
+
+// Walks the table in row order, which needs no index; past a page that cannot be read the walk goes
+// on from the next row that can.
+void WalkRows(sqlite3* db, std::map<std::string, PrefValue>& rows, ReadCounts& counts) {
+  sqlite3_stmt* walk = nullptr;
+  sqlite3_stmt* probe = nullptr;
+  const bool ready =
+      sqlite3_prepare_v2(db, "SELECT rowid, key, type, value FROM prefs WHERE rowid > ?1 ORDER BY rowid", -1,
+                         &walk, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT rowid, key, type, value FROM prefs WHERE rowid = ?1", -1, &probe,
+                         nullptr) == SQLITE_OK;
+  const auto take = [&](sqlite3_stmt* row) {
+    if (auto value = RowValue(row, 2, counts)) rows[ColumnText(row, 1)] = std::move(*value);
+    return sqlite3_column_int64(row, 0);
+  };
+  for (sqlite3_int64 last = 0; ready;) {
+    sqlite3_bind_int64(walk, 1, last);
+    int rc;
+    while ((rc = sqlite3_step(walk)) == SQLITE_ROW) last = take(walk);
+    sqlite3_reset(walk);
+    if (rc == SQLITE_DONE) break;
+    bool found = false;
+    for (sqlite3_int64 id = last + 1; !found && id - last <= kSalvageReach; ++id) {
+      sqlite3_bind_int64(probe, 1, id);
+      if (sqlite3_step(probe) == SQLITE_ROW) {
+        last = take(probe);
+        found = true;
+      }
+      sqlite3_reset(probe);
+    }
+    if (!found) break;
+  }
+  sqlite3_finalize(walk);
+  sqlite3_finalize(probe);
+}
+
+// The bytes of a damaged save made readable for SQLite in memory: a file cut short is filled up with
+// empty pages to the length its header gives (SQLite refuses a file shorter than that), and its header
+// asks for no journal (a journal needs a file beside it). Empty when it is no SQLite file.
+std::string MendedImage(const std::string& path) {
+  constexpr size_t kLargest = 64 << 20;  // far beyond any save; a larger length in the header is damage
+  std::ifstream in(path, std::ios::binary);
+  std::string image(std::istreambuf_iterator<char>(in), {});
+  if (image.size() < 100 || image.size() > kLargest ||
+      image.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0)
+    return "";
+  const auto byte = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(image[i])); };
+  size_t pageSize = byte(16) << 8 | byte(17);
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return "";
+  const size_t pages = byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31);
+  size_t length = (image.size() + pageSize - 1) / pageSize * pageSize;
+  if (pages * pageSize > length && pages * pageSize <= kLargest) length = pages * pageSize;
+  image.resize(length, '\0');
+  image[18] = image[19] = 1;
+  return image;
 }
 
 bool Exists(const std::string& path) {
@@ -147,24 +283,39 @@ bool Exists(const std::string& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A name beside `base` that no earlier copy has taken, with its journals.
+std::string FreeName(const std::string& base) {
+  std::string target = base;
+  for (int n = 2; Exists(target) || Exists(target + "-wal") || Exists(target + "-shm"); ++n)
+    target = base + "-" + std::to_string(n);
+  return target;
+}
+
 }  // namespace
 
-SqlitePrefBackend::SqlitePrefBackend(std::string path) : path_(std::move(path)) {
-  Open();
-}
+SqlitePrefBackend::SqlitePrefBackend(std::string path) : path_(std::move(path)) {}
 
 SqlitePrefBackend::~SqlitePrefBackend() {
   Close();
 }
 
 std::map<std::string, PrefValue> SqlitePrefBackend::Load() {
+  Open(true);
   std::map<std::string, PrefValue> values;
   if (db_) {
-    known_ = ReadAll(db_, values);
+    known_ = ReadAll(db_, path_, values);
     if (!known_) LogError("save: could not read all of " + path_ + ": " + sqlite3_errmsg(db_));
   } else {
-    known_ = Exists(path_) && ReadOnlyCopy(path_, values);
+    known_ = IsRegularFile(path_) && ReadOnlyCopy(path_, values);
   }
+  // Salvaged rows the new file could not take play on from memory, and go into it at the next commit.
+  values.merge(salvaged_);
+  salvaged_.clear();
   mirror_ = values;
   return values;
 }
@@ -174,10 +325,15 @@ bool SqlitePrefBackend::Commit(const PrefChanges& changes) {
   // A reopened file gets every key this run knows as well, in case it lost some.
   bool wholeSave = false;
   if (!db_) {
-    if (!Open()) return false;
-    if (!known_ && FileHasRows() &&
-        !(KeepAside("unread", path_ + " holds a save the game could not read when it started") && Open()))
-      return false;
+    if (!Open(false)) return false;
+    if (!known_ && FileHasRows()) {
+      const std::string kept =
+          KeepAside("unread", path_ + " holds a save the game could not read when it started");
+      if (kept.empty()) return false;
+      LogError("save: " + path_ + " holds a save the game could not read when it started; kept it as " +
+               kept + " and started a new save file");
+      if (!Open(false)) return false;
+    }
     wholeSave = true;
   }
   std::string why;
@@ -213,7 +369,7 @@ bool SqlitePrefBackend::WriteTransaction(const PrefChanges& changes, bool wholeS
   return false;
 }
 
-bool SqlitePrefBackend::Open() {
+bool SqlitePrefBackend::Open(bool atStart) {
   // Step 1: the folder
   const fs::path folder = fs::path(path_).parent_path();
   std::error_code ec;
@@ -225,12 +381,27 @@ bool SqlitePrefBackend::Open() {
       return false;
     }
   }
-  // Step 2: the file, moved aside when damaged
+  // Step 2: what stands at the path, looked at before anything reads it
+  if (!UsableKind()) return false;
+  if (atStart && fs::is_symlink(path_, ec))
+    LogInfo("save: " + path_ + " is a link to " + fs::read_symlink(path_, ec).string());
+  MoveBesideForeignDatabase();
+  if (!UsableKind()) return false;
+  if (atStart) KeepAsideBrokenJournal();
+
+  // Step 3: the file, moved aside when damaged and salvaged into the new one
   std::string why;
   OpenResult result = TryOpen(why);
   if (result == OpenResult::Damaged) {
-    if (!KeepAside("damaged", path_ + " is damaged (" + why + ")")) return false;
+    const std::string damage = path_ + " is damaged (" + why + ")";
+    const std::string kept = KeepAside("damaged", damage);
+    if (kept.empty()) return false;
     result = TryOpen(why);
+    if (result != OpenResult::Ok) Close();
+    std::string line = "save: " + damage + "; kept it as " + kept + " and started a new save file";
+    if (atStart) line += " with the " + std::to_string(Salvage(kept)) + " keys that could still be read";
+    LogError(line);
+    if (result == OpenResult::Ok && !db_) return false;  // the salvage could not be written: retried
   }
   if (result != OpenResult::Ok) {
     Close();
@@ -243,13 +414,70 @@ bool SqlitePrefBackend::Open() {
   return true;
 }
 
+// SQLite would wait forever on a FIFO and cannot keep its file in a folder or a device: only regular
+// files, or links to them, are opened.
+bool SqlitePrefBackend::UsableKind() {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::string file = path_ + suffix;
+    struct stat st {};
+    if (lstat(file.c_str(), &st) != 0) continue;  // missing: SQLite makes it
+    const bool followed = stat(file.c_str(), &st) == 0;
+    if (!followed && errno == ENOENT) continue;  // a link to a file not made yet: SQLite makes it there
+    if (followed && S_ISREG(st.st_mode)) continue;
+    const char* kind = !followed              ? "a link that leads nowhere"
+                       : S_ISDIR(st.st_mode)  ? "a folder"
+                       : S_ISFIFO(st.st_mode) ? "a FIFO"
+                       : S_ISSOCK(st.st_mode) ? "a socket"
+                                              : "a device";
+    Report("save: " + file + " is " + kind + ", not a file; playing on from memory");
+    return false;
+  }
+  return true;
+}
+
+// Another program's database given as the save is never written, nor moved: the game keeps its save
+// in a file beside it.
+void SqlitePrefBackend::MoveBesideForeignDatabase() {
+  while (IsRegularFile(path_) && Inspect(path_) == Contents::Foreign) {
+    const std::string beside = path_ + ".budni";
+    LogWarning("save: " + path_ +
+               " is another program's database; left it untouched and keeping the game in " + beside);
+    path_ = beside;
+  }
+}
+
+// A journal that does not begin as SQLite's do holds nothing SQLite would replay, and SQLite would
+// overwrite it; it is kept beside instead, for whoever wants to look at it.
+void SqlitePrefBackend::KeepAsideBrokenJournal() {
+  const std::string wal = path_ + "-wal";
+  if (!IsRegularFile(wal) || IsNotADatabase(path_)) return;  // a damaged save takes its journal along
+  const std::string head = FileHead(wal, 4);
+  if (head.empty()) return;
+  const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(head[i])); };
+  const uint32_t magic = head.size() == 4 ? byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3) : 0;
+  if (magic == 0x377f0682 || magic == 0x377f0683) return;
+  const std::string target = FreeName(wal + ".damaged-" + Timestamp());
+  std::error_code ec;
+  fs::rename(wal, target, ec);
+  if (ec)
+    LogError("save: the journal " + wal + " is not one, and could not be moved to " + target + " (" +
+             ec.message() + "); SQLite will overwrite it");
+  else
+    LogError("save: the journal " + wal + " is not one; kept it as " + target);
+}
+
 SqlitePrefBackend::OpenResult SqlitePrefBackend::TryOpen(std::string& why) {
   const auto fail = [&](int rc) {
     why = ErrorText(db_, rc);
     return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unwritable;
   };
-  if (IsForeignFile(path_)) {
+  if (IsNotADatabase(path_)) {
     why = "the file is not a database";
+    return OpenResult::Damaged;
+  }
+  // Found before the file is opened for writing, which would change it.
+  if (Inspect(path_) == Contents::OtherShape) {
+    why = "the save table has another shape";
     return OpenResult::Damaged;
   }
   // Opened for writing, a read-only save would get journal files that stay read-only with it.
@@ -303,13 +531,9 @@ void SqlitePrefBackend::Close() {
   db_ = nullptr;
 }
 
-// Renames the file (with its -wal and -shm) beside itself under a name no earlier copy has.
-bool SqlitePrefBackend::KeepAside(const char* tag, const std::string& what) {
+std::string SqlitePrefBackend::KeepAside(const char* tag, const std::string& what) {
   Close();
-  const std::string base = path_ + "." + tag + "-" + Timestamp();
-  std::string target = base;
-  for (int n = 2; Exists(target) || Exists(target + "-wal") || Exists(target + "-shm"); ++n)
-    target = base + "-" + std::to_string(n);
+  const std::string target = FreeName(path_ + "." + tag + "-" + Timestamp());
   std::error_code ec;
   for (const char* suffix : {"", "-wal", "-shm"}) {
     if (*suffix && !Exists(path_ + suffix)) continue;
@@ -317,11 +541,43 @@ bool SqlitePrefBackend::KeepAside(const char* tag, const std::string& what) {
     if (ec) {
       Report("save: " + what + " and could not be moved to " + target + suffix + " (" + ec.message() +
              "); leaving it untouched and playing on from memory");
-      return false;
+      return "";
     }
   }
-  LogError("save: " + what + "; kept it as " + target + " and started a new save file");
-  return true;
+  return target;
+}
+
+// Reads what can still be read of a damaged save kept at `copy` (never writing to it) into the new
+// save. The file is read as it stands (with its journal), else from a mended image in memory.
+int SqlitePrefBackend::Salvage(const std::string& copy) {
+  ReadCounts counts;
+  sqlite3* db = OpenReadOnly(copy);
+  if (db) WalkRows(db, salvaged_, counts);
+  sqlite3_close(db);
+  if (salvaged_.empty()) {
+    std::string image = MendedImage(copy);
+    db = nullptr;
+    if (!image.empty() && sqlite3_open(":memory:", &db) == SQLITE_OK &&
+        sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char*>(image.data()),
+                            static_cast<sqlite3_int64>(image.size()),
+                            static_cast<sqlite3_int64>(image.size()),
+                            SQLITE_DESERIALIZE_READONLY) == SQLITE_OK)
+      WalkRows(db, salvaged_, counts);
+    sqlite3_close(db);
+  }
+  counts.Log(copy);
+
+  if (db_ && !salvaged_.empty()) {
+    PrefChanges changes;
+    changes.writes = salvaged_;
+    std::string why;
+    if (!WriteTransaction(changes, false, why)) {
+      Report("save: could not write what was salvaged into " + path_ + " (" + why +
+             "); playing on from memory");
+      Close();
+    }
+  }
+  return static_cast<int>(salvaged_.size());
 }
 
 bool SqlitePrefBackend::FileHasRows() {

@@ -12,8 +12,10 @@ struct sqlite3_stmt;
 
 class SqlitePrefBackend : public PrefBackend {
  public:
-  // Opens (or creates) the save at `path`. A damaged file is kept beside under a new name and the
-  // game starts with an empty save; an unwritable folder leaves the backend closed, retried at each commit.
+  // The save at `path`, opened (or created) when the store loads it. A damaged file is kept beside under
+  // a new name and whatever can still be read of it goes into a new save; another program's database
+  // is left untouched, with the save beside it; an unwritable folder or something other than a file at
+  // the path leaves the backend closed, retried at each commit.
   explicit SqlitePrefBackend(std::string path);
   ~SqlitePrefBackend() override;
   SqlitePrefBackend(const SqlitePrefBackend&) = delete;
@@ -22,6 +24,7 @@ class SqlitePrefBackend : public PrefBackend {
   std::map<std::string, PrefValue> Load() override;
   bool Commit(const PrefChanges& changes) override;
 
+  // The file the save is kept in: the path given, or the save beside another program's database.
   const std::string& Path() const { return path_; }
   bool IsOpen() const { return db_ != nullptr; }
 
@@ -33,10 +36,16 @@ class SqlitePrefBackend : public PrefBackend {
     bool operator==(const FileId&) const = default;
   };
 
-  bool Open();
+  // `atStart`: the first open of the run, which salvages a damaged save into the new one.
+  bool Open(bool atStart);
+  bool UsableKind();
+  void MoveBesideForeignDatabase();
+  void KeepAsideBrokenJournal();
   OpenResult TryOpen(std::string& why);
   void Close();
-  bool KeepAside(const char* tag, const std::string& why);
+  // Renames the file (with its -wal and -shm) beside itself; the name it took, or "" when it could not.
+  std::string KeepAside(const char* tag, const std::string& what);
+  int Salvage(const std::string& copy);
   bool FileHasRows();
   static FileId Identify(const std::string& path);
   void ForgetMovedFile();
@@ -54,6 +63,8 @@ class SqlitePrefBackend : public PrefBackend {
   FileId fileId_, walId_, shmId_;
   // What this run knows the file holds: every key loaded or committed since the start.
   std::map<std::string, PrefValue> mirror_;
+  // What was read out of a damaged save at the start, in case the new file could not take it.
+  std::map<std::string, PrefValue> salvaged_;
   // The file at the path is this run's save (loaded or written by it), so a reopen rewrites it whole.
   bool known_ = false;
   std::string problem_;  // the last problem logged, so a failure retried every frame logs once

@@ -1,6 +1,7 @@
 #pragma once
-// What the front end draws of the world: lights, coloured meshes, particle effects,
+// What the front end draws of the world: lights, coloured meshes, hand-drawn pictures, particle effects,
 // and the graphics quality level.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,47 @@ class SpriteRenderer : public Behaviour {
  public:
   SpriteRef sprite;
   Color color{1, 1, 1, 1};
+};
+
+// How a picture takes its object's place on the screen.
+enum class PictureFit {
+  Stand,  // upright in the projected bounds of the object's box, proportions kept, on its front bottom edge
+  Fill,   // stretched over the projected bounds: flat things such as a poster or a pool of light on the floor
+};
+
+// A hand-drawn picture the object wears instead of its mesh's shape: an SVG file under Resources/art/,
+// named without its extension ("home/bed" is Resources/art/home/bed.svg). The front end draws it where the
+// object's box is, nearer things over farther ones; nothing in the game reads it, so a scene plays the same
+// with or without its pictures. On a particle system's object it is the picture of every particle.
+class PictureRenderer : public Behaviour {
+ public:
+  std::string picture;
+  // When set, names the picture of the moment instead (the sky by the clock, the bed with its sleeper);
+  // an empty name shows nothing.
+  std::function<std::string()> choose;
+  PictureFit fit = PictureFit::Stand;
+  Color color{1, 1, 1, 1};  // a tint and opacity over the picture's own colours
+  bool mirrored = false;    // turned left to right: a car driving the other way, a walker turning back
+  // Words printed across the middle of the picture in the game's own font (a puzzle tile's number, a shop's
+  // sign), since pictures hold no text.
+  std::string label;
+  Color labelColor{0.2f, 0.18f, 0.24f, 0.92f};
+  // Shown only within this object's projected bounds: the sky and the drone seen through the window.
+  const GameObject* seenThrough = nullptr;
+  std::string Current() const { return choose ? choose() : picture; }
+};
+
+// The composed picture behind everything a camera sees (a room's walls and floor from that viewpoint), on the
+// camera's own object; it covers the whole screen.
+class Backdrop : public Behaviour {
+ public:
+  std::string picture;
+};
+
+// A name over a world object, in text of a fixed size on the screen, centred on its object's position.
+class NameTag : public Behaviour {
+ public:
+  std::string text;
 };
 
 class ParticleSystem : public Behaviour {

@@ -15,13 +15,14 @@ void QualitySettings::SetQualityLevel(int value) {
 
 Runtime::Runtime(RuntimeOptions options)
     : random(options.seed),
-      prefs_(options.store ? std::move(options.store) : std::make_unique<MemoryPrefBackend>()),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<ManualWallClock>()),
       textMeasurer_(options.textMeasurer ? std::move(options.textMeasurer)
                                          : std::make_unique<FixedTextMeasurer>()),
       ads_(std::make_unique<LocalAdService>(*this, options.seed)) {
   previousLog_ = &Log::Current();
   Log::Install(&log);
+  if (!options.logPath.empty()) log.OpenFile(options.logPath);
+  if (options.store) prefs_ = PrefStore(std::move(options.store));
   current = this;
   web_ = std::make_unique<OfflineWebService>(*this);
 }

@@ -41,6 +41,9 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 struct RuntimeOptions {
   std::unique_ptr<PrefBackend> store;  // memory when null
+  // The file of the diagnostic log (none when empty); opened before the store, so whatever the store
+  // finds wrong with the save on disk is in it.
+  std::string logPath;
   std::unique_ptr<WallClock> clock;    // a controllable clock when null
   uint32_t seed = 1;
   std::unique_ptr<TextMeasurer> textMeasurer;  // fixed metrics when null

@@ -208,12 +208,24 @@ bool IsUiVisible(const GameObject& object) {
          r.y + r.height > clip.y;
 }
 
-GameObject* UiUnderPoint(Scene& scene, Vector2 point) {
-  auto order = UiDrawOrder(scene);
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    GameObject* obj = *it;
+UiLayout UiLayoutOf(Scene& scene) {
+  UiLayout layout{UiDrawOrder(scene), {}};
+  layout.rects.reserve(layout.order.size());
+  for (GameObject* obj : layout.order) {
     auto* rt = obj->GetComponent<RectTransform>();
-    if (!rt || !rt->CanvasRect().Contains(point)) continue;
+    layout.rects.push_back(rt ? std::optional<Rect>(rt->CanvasRect()) : std::nullopt);
+  }
+  return layout;
+}
+
+GameObject* UiUnderPoint(Scene& scene, Vector2 point) {
+  return UiUnderPoint(UiLayoutOf(scene), point);
+}
+
+GameObject* UiUnderPoint(const UiLayout& layout, Vector2 point) {
+  for (size_t i = layout.order.size(); i-- > 0;) {
+    GameObject* obj = layout.order[i];
+    if (!layout.rects[i] || !layout.rects[i]->Contains(point)) continue;
     Rect clip;
     if (UiClipRect(*obj, clip) && !clip.Contains(point)) continue;
     if (LeftView(*obj) || !GroupsOver(*obj).blocksRaycasts) continue;
@@ -225,7 +237,10 @@ GameObject* UiUnderPoint(Scene& scene, Vector2 point) {
 }
 
 Selectable* HitTestUi(Scene& scene, Vector2 point) {
-  GameObject* obj = UiUnderPoint(scene, point);
+  return ControlTaking(UiUnderPoint(scene, point));
+}
+
+Selectable* ControlTaking(GameObject* obj) {
   // The topmost thing under the pointer takes the tap; a panel shields what lies beneath it.
   for (Transform* t = obj ? &obj->transform : nullptr; t; t = t->parent()) {
     if (auto* s = t->gameObject().GetComponent<Selectable>())

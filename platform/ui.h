@@ -2,6 +2,7 @@
 // UI elements. Layout follows anchors within the parent rectangle in one reference resolution
 // (1280 × 720); y grows upward, as on the canvas.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,16 @@ struct Sprite {
   float pixelsPerUnit = 100;
   std::vector<uint8_t> rgba;  // width × height × 4, top row first; empty for a flat sprite
   std::string name;
+  // A hand-drawn picture under Resources/art/ ("cards/cat") shown instead, drawn at the size it is shown,
+  // whole and centred in the image's rectangle with its own proportions.
+  std::string picture;
+  // A frame's edges, in units of its picture's canvas: they keep their proportions while the middle
+  // stretches, so one frame fits rectangles of any shape (a card of the grid, of the box, the big one).
+  struct Edges {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  Edges border;
+  bool sliced() const { return border.left > 0 || border.top > 0 || border.right > 0 || border.bottom > 0; }
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
@@ -51,6 +62,9 @@ class Image : public Graphic {
  public:
   SpriteRef sprite;
   float fillAmount = 1;  // 0..1, for bars drawn as a filled image
+  // How opaque a screen that fades in over the scene gets at its fullest: the travel screens go black, the
+  // night only darkens the room.
+  float coverAlpha = 1;
 };
 
 enum class TextAnchor {
@@ -180,6 +194,18 @@ Selectable* HitTestUi(Scene& scene, Vector2 canvasPoint);
 // Topmost UI object that takes pointer input at a canvas point (a raycast target or a control), or null;
 // a tap there does not reach the world behind the UI.
 GameObject* UiUnderPoint(Scene& scene, Vector2 canvasPoint);
+// The UI of one unchanged frame back to front (UiDrawOrder), each object with the rectangle it takes
+// on the canvas: the hit tests of many points of that frame read it instead of walking the scene.
+struct UiLayout {
+  std::vector<GameObject*> order;
+  std::vector<std::optional<Rect>> rects;  // none for an object without a RectTransform
+};
+UiLayout UiLayoutOf(Scene& scene);
+// UiUnderPoint within a layout taken once.
+GameObject* UiUnderPoint(const UiLayout& layout, Vector2 canvasPoint);
+// The control a press on `top` (what UiUnderPoint found) goes to: the nearest control at or above it,
+// when it takes presses; null for a bare panel, or for no UI at all.
+Selectable* ControlTaking(GameObject* top);
 // The rectangle the scroll views around the object let it show in; false when no scroll view clips it.
 bool UiClipRect(const GameObject& object, Rect& clip);
 // Canvas order used for drawing and hit tests: every visible UI object, back to front.

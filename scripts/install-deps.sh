@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libxml2-dev libcurl4-openssl-dev libpng-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
-  clang libclang-rt-dev python3  # libclang-rt-dev: the fuzzer and sanitizer runtimes for scripts/fuzz-*.sh
+  clang libclang-rt-dev python3  # libclang-rt-dev: the fuzzer and sanitizer runtimes for scripts/fuzz.sh
   # The desktop package: icons rendered from SVG, dpkg-shlibdeps for its dependencies, the validators
   librsvg2-bin dpkg-dev desktop-file-utils appstream
 )

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links, for WebAssembly, from Debian's source packages: SDL2 with
-# SDL2_ttf, SDL2_image and SDL2_mixer, FreeType, libpng, zlib, SQLite and libxml2, each at the version of
+# SDL2_ttf and SDL2_image, FreeType, libpng, zlib, SQLite and libxml2, each at the version of
 # the desktop build's -dev package. They are built once into a cache folder outside the repository
 # (${BUDNI_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/budni-web}), in a prefix named by the emscripten
 # version, the source versions and this script, and reused by every later build.
@@ -12,8 +12,7 @@ log() { echo "web-deps: $*" >&2; }
 
 # source package : the -dev package whose installed version it follows, in build order
 libs=(zlib:zlib1g-dev libpng1.6:libpng-dev freetype:libfreetype-dev sqlite3:libsqlite3-dev
-  libxml2:libxml2-dev libsdl2:libsdl2-dev libsdl2-ttf:libsdl2-ttf-dev libsdl2-image:libsdl2-image-dev
-  libsdl2-mixer:libsdl2-mixer-dev)
+  libxml2:libxml2-dev libsdl2:libsdl2-dev libsdl2-ttf:libsdl2-ttf-dev libsdl2-image:libsdl2-image-dev)
 
 declare -A version
 key="emcc $(emcc -dumpversion) $(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
@@ -140,18 +139,12 @@ for lib in "${libs[@]}"; do
       cmake_lib sdl2_ttf "$src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
       ;;
     libsdl2-image)
-      # PNG through libpng (the screenshots write PNG); no other format.
+      # PNG through libpng (the screenshots write PNG) and SVG (the hand-drawn pictures); no other format.
       cmake_lib sdl2_image "$src" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
         -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF \
         -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
-        -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
+        -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
         -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-      ;;
-    libsdl2-mixer)
-      # The game's sounds are made in memory; no decoder is needed.
-      cmake_lib sdl2_mixer "$src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
-        -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
-        -DSDL2MIXER_OGG=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_WAVE=ON
       ;;
   esac
 done

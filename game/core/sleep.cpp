@@ -20,6 +20,8 @@ void Sleep::Start() {
     return;
   }
   isSleep = IntToBool(Prefs().GetInt("isSleep"));
+  // The day job in town counts days too: a birthday it brought comes as the player gets home.
+  if (!isSleep) Happy_Birth_Day();
 }
 
 void Sleep::GoSleep() {
@@ -65,7 +67,7 @@ void Sleep::WakeUp() {
 void Sleep::Happy_Birth_Day() {
   GUARD(param != nullptr, "no player statistics");
   if (param->days < 365) return;
-  param->days = 0;
+  param->days -= 365;  // days lived past the birthday count toward the next
   param->year = AddSaturated(param->year, 1);
   Show(BirthDay, true);
   int moneyGift = Rand().Range(500, 1000);

@@ -1,6 +1,7 @@
 #pragma once
 // Ends one day and begins the next: the day's summary, the doubling advert's button (one doubling
-// a night), the new day's restored health and mood, waking up and the birthday every 365 days.
+// a night), the new day's restored health and mood, waking up and the birthday every 365 days (at
+// waking, or on coming home awake when the day job has brought it).
 #include <string>
 
 #include "game/core/parametrs.h"

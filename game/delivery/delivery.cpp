@@ -47,7 +47,7 @@ void Delivery::Start() {
     Show(Button_buy, false);
   }
 
-  msToWait = store.GetFloat("msToWait", 0);
+  msToWait = store.GetFloat("msToWait");
   CheckBonus();
   // The selection above was made before the bonus was known.
   RefreshBuyButton();
@@ -214,7 +214,7 @@ void Delivery::nullItems() {
 void Deliveri::Start() {
   Show(Ya, false);
   Show(Del, false);
-  SetUp = Prefs().GetInt("SetUp", 0);
+  SetUp = Prefs().GetInt("SetUp");
   Show(choice, false);
   if (SetUp == 2) Show(Del, true);
   if (SetUp == 1) Show(Ya, true);

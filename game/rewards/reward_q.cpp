@@ -23,12 +23,6 @@ void RewardQ::Start() {
     dayOfReward = 0;
     store.SetInt("dayOfReward", 0);
   }
-  if (dayOfReward < 0 || dayOfReward >= kDays) {
-    // A day outside the week would never come round again; the week starts over instead.
-    LogWarning("daily reward: stored day " + std::to_string(dayOfReward) +
-               " is outside the week, starting at 0");
-    dayOfReward = 0;
-  }
   if (store.HasKey("is_week")) {
     is_week = store.GetInt("is_week");
   } else {
@@ -55,11 +49,14 @@ void RewardQ::Start() {
 }
 
 bool RewardQ::isReady() const {
+  return MsToNext() <= 0;
+}
+
+double RewardQ::MsToNext() const {
   const uint64_t now = runtime().clock().Ticks();
   // A clock set back before the last reward pays nothing: moving the date to and fro earns no reward.
-  if (now < lastOpen) return false;
-  float elapsed = ElapsedMilliseconds(now, lastOpen);
-  return (msToWait - elapsed) / 1000.0f <= 0;
+  if (now < lastOpen) return static_cast<double>((lastOpen - now) / kTicksPerMillisecond) + msToWait;
+  return msToWait - ElapsedMilliseconds(now, lastOpen);
 }
 
 void RewardQ::rew() {

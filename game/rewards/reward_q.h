@@ -23,6 +23,9 @@ class RewardQ : public Behaviour {
 
   void Start() override;
   bool isReady() const;
+  // Milliseconds until the next reward is due, 0 or less once it is. A clock set back before the last
+  // reward must pass it again and then wait the whole day.
+  double MsToNext() const;
   void rew();
   void Click() { Show(RewardPanel, false); }
   void SaveRew();

@@ -13,20 +13,10 @@ bool Pointer::TargetRect(const GameObject& target, Rect& out) {
   auto* collider = target.GetComponent<Collider>();
   Camera* camera = Camera::Main(target.scene());
   if (!collider || !camera) return false;
-  // The box's eight corners, projected; the rectangle around them.
-  const Vector3 lo = collider->WorldMin(), hi = collider->WorldMax();
-  const Screen& screen = target.scene().runtime().screen;
-  const float sx = kReferenceWidth / static_cast<float>(screen.width);
-  const float sy = kReferenceHeight / static_cast<float>(screen.height);
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (int i = 0; i < 8; ++i) {
-    Vector3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
-    Vector2 p = camera->WorldToScreenPoint(corner);
-    x0 = std::min(x0, p.x * sx), x1 = std::max(x1, p.x * sx);
-    y0 = std::min(y0, p.y * sy), y1 = std::max(y1, p.y * sy);
-  }
-  if (x1 < 0 || y1 < 0 || x0 > kReferenceWidth || y0 > kReferenceHeight) return false;
-  out = {x0, y0, x1 - x0, y1 - y0};
+  std::optional<Rect> r = camera->CanvasBounds(collider->WorldCorners());
+  if (!r || r->x + r->width < 0 || r->y + r->height < 0 || r->x > kReferenceWidth || r->y > kReferenceHeight)
+    return false;
+  out = *r;
   return true;
 }
 

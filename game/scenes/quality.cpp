@@ -1,5 +1,6 @@
 #include "game/scenes/quality.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/runtime.h"
@@ -9,7 +10,7 @@ struct QualityLevel {
   const char* name;
   const char* remark;
 };
-constexpr std::array<QualityLevel, 6> kLevels{{
+constexpr std::array<QualityLevel, quality_menu::kLevelCount> kLevels{{
     {"Очень низкое", " (самое худшее что может быть)"},
     {"Низкое", " (я знаю твой телефон может лучше)"},
     {"Среднее", " (считаю этот вариант самым оптимальным)"},
@@ -38,7 +39,8 @@ bool quality_menu::Apply(int level) {
 
 void quality_menu::Start() {
   if (!Prefs().HasKey("qua_number")) Prefs().SetInt("qua_number", kDefaultLevel);
-  qua_number = Prefs().GetInt("qua_number", kDefaultLevel);
+  // The home's «Минимальное» (0) is below the six the menu offers: the menu shows the nearest of them.
+  qua_number = std::clamp(Prefs().GetInt("qua_number"), 1, kLevelCount);
   // Restoring the slider is not the player's choice: it must not store or add the remark.
   if (isSlider && qslider) qslider->SetValueWithoutNotify(static_cast<float>(qua_number - 1));
   Apply(qua_number);

@@ -12,6 +12,7 @@ std::string QualityRemark(int level);
 
 class quality_menu : public Behaviour {
  public:
+  static constexpr int kLevelCount = 6;
   static constexpr int kDefaultLevel = 2;
 
   Text* text_qua = nullptr;

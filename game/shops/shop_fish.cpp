@@ -1,20 +1,14 @@
 #include "game/shops/shop_fish.h"
 
-#include <algorithm>
-
 #include "game/story/story_tasks.h"
 #include "platform/render.h"
 
 void Shop_fish::Start() {
   if (!ST) ST = scene().FindObjectOfType<StoryTasks>(true);
-  max_lvl_fish = 15;
+  max_lvl_fish = kAquariumSize;
   PrefStore& store = Prefs();
   if (store.HasKey("count_of_fish")) {
     count_of_fish = store.GetInt("count_of_fish");
-    if (count_of_fish < 0 || count_of_fish > max_lvl_fish) {
-      LogWarning("aquarium: stored fish count " + std::to_string(count_of_fish) + " is out of range");
-      count_of_fish = std::clamp(count_of_fish, 0, max_lvl_fish);
-    }
   } else {
     count_of_fish = 0;
     store.SetInt("count_of_fish", 0);

@@ -13,7 +13,8 @@ class Shop_fish : public Behaviour {
   ClipRef zapret;
   ParticleSystem* fishes = nullptr;  // one particle per fish
   int count_of_fish = 0;
-  int max_lvl_fish = 15;
+  static constexpr int kAquariumSize = 15;
+  int max_lvl_fish = kAquariumSize;
   Parametrs* main = nullptr;
   Text* text_count = nullptr;
   Text* text_cost = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "game/work/shop_job.h"
 
@@ -32,6 +33,33 @@ int OrderCount() {
     }
   }
   return counter;
+}
+
+// The fifteen tiles once each and one empty cell, in an order slides can bring back to the solved one:
+// on this board that is when the inversions plus the empty cell's row (from 0 at the top) are odd,
+// as they are for the solved board (0 + 3).
+bool IsDeal(const std::vector<std::string>& entries) {
+  if (entries.size() != kCells) return false;
+  std::vector<int> tiles;
+  int emptyRow = -1;
+  for (int i = 0; i < kCells; ++i) {
+    const std::string& entry = entries[static_cast<size_t>(i)];
+    if (entry == "null") {
+      if (emptyRow >= 0) return false;
+      emptyRow = i / GameControl::kSize;
+      continue;
+    }
+    int id = 0;
+    auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), id);
+    if (entry.empty() || error != std::errc() || end != entry.data() + entry.size() || id < 1 ||
+        id >= kCells || std::find(tiles.begin(), tiles.end(), id) != tiles.end())
+      return false;
+    tiles.push_back(id);
+  }
+  int inversions = 0;
+  for (size_t i = 0; i < tiles.size(); ++i)
+    for (size_t j = i + 1; j < tiles.size(); ++j) inversions += tiles[i] > tiles[j] ? 1 : 0;
+  return (inversions + emptyRow) % 2 == 1;
 }
 
 bool Solved() {
@@ -168,9 +196,11 @@ void GameControl::Load() {
     if (bar == std::string::npos) break;
     from = bar + 1;
   }
-  if (entries.size() != kCells) {
-    MarkSaved();  // the store keeps what it holds until the player changes the board
-    LogWarning("GameControl: the saved board has " + std::to_string(entries.size()) + " cells, not 16");
+  if (!IsDeal(entries)) {
+    // Restored, it could never be solved (or not even be played): the shift gets a fresh board.
+    LogWarning("GameControl: the saved board \"" + text +
+               "\" is no deal of the fifteen tiles; dealing a new one");
+    StartNewGame();
     return;
   }
   if (Prefs().HasKey("PuzzleInfo")) s.click = Parse(Prefs().GetString("PuzzleInfo"));

@@ -5,7 +5,10 @@
 
 #include "app/font_book.h"
 #include "app/game_setup.h"
+#include "app/world_painter.h"
 #include "game/core/parametrs.h"
+#include "game/scenes/interface_helpers.h"
+#include "game/street/cam_control.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 
@@ -37,12 +40,16 @@ bool Overlaps(Rect a, Rect b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// Where a caption's words land on a world object, as the world painter prints them: bold, in the face
-// turned to the camera, wrapped at its width; nothing when the face is too small to carry words.
-std::optional<Rect> CaptionRect(FontBook& fonts, Scene& scene, const GameObject& obj) {
+// Where a caption's words land on a world object drawn as a plain box, as the world painter prints them:
+// bold, in the face turned to the camera, wrapped at its width; nothing when the face is too small to
+// carry words, or when the object wears a picture instead (a pictured object's name is its tag).
+std::optional<Rect> BoxCaptionRect(FontBook& fonts, Scene& scene, const GameObject& obj) {
   auto* mesh = obj.GetComponent<MeshRenderer>();
   Camera* camera = Camera::Main(scene);
-  if (!mesh || mesh->label.empty() || !camera || !obj.activeInHierarchy()) return std::nullopt;
+  if (!mesh || !mesh->enabled || mesh->label.empty() || !camera || !obj.activeInHierarchy())
+    return std::nullopt;
+  if (auto* look = obj.GetComponent<PictureRenderer>(); look && look->enabled && !look->Current().empty())
+    return std::nullopt;
   Vector3 c = obj.transform.position(), s = obj.transform.lossyScale();
   const float z = mesh->shape == MeshShape::Quad ? c.z : c.z - s.z / 2;
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -61,18 +68,47 @@ std::optional<Rect> CaptionRect(FontBook& fonts, Scene& scene, const GameObject&
   return Rect{cx - width / 2, cy - height / 2, width, height};
 }
 
-void ExpectNoCaptionsOverlap(FontBook& fonts, Scene& scene) {
+// Where a shown name tag's pill lies on the canvas (origin bottom left), as the world painter prints it.
+std::optional<Rect> TagRect(Runtime& runtime, Scene& scene, const GameObject& obj) {
+  auto* tag = obj.GetComponent<NameTag>();
+  Camera* camera = Camera::Main(scene);
+  if (!tag || !tag->enabled || tag->text.empty() || !camera || !obj.activeInHierarchy()) return std::nullopt;
+  std::optional<SDL_FRect> r = NameTagRect(*camera, runtime.textMeasurer(), *tag);
+  if (!r || r->x + r->w < 0 || r->x > kReferenceWidth || r->y + r->h < 0 || r->y > kReferenceHeight)
+    return std::nullopt;
+  return Rect{r->x, kReferenceHeight - r->y - r->h, r->w, r->h};
+}
+
+// Every caption the room shows with its «Подписи» switch on, from the viewpoint in use: none runs into
+// another; and from the main viewpoint, which shows the room whole, none lies under the controls around it
+// (the status bar, the bars of buttons).
+void ExpectCaptionsClear(FontBook& fonts, Runtime& runtime, Scene& scene, bool mainView) {
   std::vector<std::pair<std::string, Rect>> captions;
-  for (const auto& obj : scene.Objects())
-    if (auto rect = CaptionRect(fonts, scene, *obj)) captions.push_back({obj->Path(), *rect});
+  for (const auto& obj : scene.Objects()) {
+    if (auto rect = BoxCaptionRect(fonts, scene, *obj)) captions.push_back({obj->Path(), *rect});
+    if (auto rect = TagRect(runtime, scene, *obj)) captions.push_back({obj->Path(), *rect});
+  }
   ASSERT_FALSE(captions.empty());
+  auto text = [](const std::pair<std::string, Rect>& c) {
+    return c.first + " at " + std::to_string(static_cast<int>(c.second.x)) + "," +
+           std::to_string(static_cast<int>(c.second.y)) + " " +
+           std::to_string(static_cast<int>(c.second.width)) + "x" +
+           std::to_string(static_cast<int>(c.second.height));
+  };
   for (size_t i = 0; i < captions.size(); ++i)
     for (size_t j = i + 1; j < captions.size(); ++j)
       EXPECT_FALSE(Overlaps(captions[i].second, captions[j].second))
-          << captions[i].first << " and " << captions[j].first << " at " << captions[i].second.x << ","
-          << captions[i].second.y << " " << captions[i].second.width << "x" << captions[i].second.height
-          << " and " << captions[j].second.x << "," << captions[j].second.y << " " << captions[j].second.width
-          << "x" << captions[j].second.height;
+          << text(captions[i]) << " and " << text(captions[j]);
+  if (!mainView) return;
+  std::vector<std::pair<std::string, Rect>> controls;
+  if (GameObject* bar = scene.Find("Canvas/StatusBar")) controls.push_back({bar->Path(), RectOf(bar)});
+  for (Selectable* control : scene.FindObjectsOfType<Selectable>())
+    if (GameObject& obj = control->gameObject(); obj.Path().rfind("Canvas/", 0) == 0 && IsUiVisible(obj))
+      controls.push_back({obj.Path(), RectOf(&obj)});
+  for (const auto& caption : captions)
+    for (const auto& control : controls)
+      EXPECT_FALSE(Overlaps(caption.second, control.second))
+          << text(caption) << " lies under " << text(control);
 }
 }  // namespace
 
@@ -111,14 +147,49 @@ TEST_F(LayoutTest, NoTextOfAnySceneIsSmallerThanFourteenPixels) {
 
 TEST_F(LayoutTest, NoCaptionInTheRoomRunsIntoAnother) {
   runtime->prefs().SetInt("isLearning", 1);
+  auto captionsOn = [](Scene& scene) {
+    auto* titles = scene.FindObjectOfType<Titles_switsh>(true);
+    EXPECT_NE(titles, nullptr);
+    if (titles) titles->turn_switch(true);
+    return titles;
+  };
   {
     SCOPED_TRACE("a new player's room");
-    ExpectNoCaptionsOverlap(*fonts, Load(1));
+    Scene& scene = Load(1);
+    captionsOn(scene);
+    ExpectCaptionsClear(*fonts, *runtime, scene, true);
   }
-  // The room with the first week's fridge, the big purchases, everything placed and the cards' objects.
-  for (const char* key : {"is_week", "TV", "Tele", "Laptop", "Eisbuy", "Kartina_objective", "Kover_objective",
-                          "Cvetok_objective", "Collection_guitar", "Collection_coffee", "Collection_cup"})
+  // The room with the first week's fridge, the big purchases, every good, everything placed and the cards'
+  // objects, from each of its viewpoints.
+  for (const char* key : {"is_week",
+                          "TV",
+                          "Tele",
+                          "Laptop",
+                          "Eisbuy",
+                          "Kartina_objective",
+                          "Kover_objective",
+                          "Cvetok_objective",
+                          "Collection_guitar",
+                          "Collection_coffee",
+                          "Collection_cup",
+                          "Pelmeni",
+                          "Pillow",
+                          "Kaktus",
+                          "Chainik",
+                          "Ganteli",
+                          "Gitara",
+                          "Kofemashina",
+                          "Pristavka",
+                          "ZolotayaRybka"})
     runtime->prefs().SetInt(key, 1);
-  SCOPED_TRACE("a furnished room");
-  ExpectNoCaptionsOverlap(*fonts, Load(1));
+  Scene& scene = Load(1);
+  captionsOn(scene);
+  auto* views = scene.FindObjectOfType<CamControl>(true);
+  ASSERT_NE(views, nullptr);
+  for (int view = 0; view < static_cast<int>(views->points.size()); ++view) {
+    SCOPED_TRACE("a furnished room, viewpoint " + std::to_string(view));
+    runtime->Frame(1.0 / 60);
+    ExpectCaptionsClear(*fonts, *runtime, scene, view == 0);
+    views->GoLeft();
+  }
 }

@@ -301,6 +301,27 @@ TEST(SceneRenderer, TelevisionChannelMovesWhilePlaying) {
   EXPECT_GT(Picture(*runtime).CountDifferent(first), 2000);
 }
 
+TEST(SceneRenderer, TelevisionChannelsShowTheirOwnPicturesMovingOnGameTime) {
+  for (const char* clip :
+       {"channel_news", "channel_cartoons", "channel_music", "channel_sport", "channel_cooking"}) {
+    auto runtime = GameRuntime();
+    VideoPlayer* video = nullptr;
+    LoadProbe(*runtime, [&](Scene& scene, GameObject*) {
+      GameObject* tv = WorldBox(scene, nullptr, "Screen", {0, 1.5f, 0}, {6, 4, 0.2f}, {0.1f, 0.1f, 0.1f, 1});
+      video = tv->AddComponent<VideoPlayer>();
+      video->clip = clip;
+    });
+    video->Play();
+    Picture first(*runtime);
+    EXPECT_GT(first.DistinctColours(), 60) << clip;  // the channel's picture, not a plain screen
+    runtime->Advance(0.7);
+    Picture later(*runtime);
+    EXPECT_GT(later.CountDifferent(first), 300) << clip;
+    // The same moment drawn again is the same picture: motion follows game time alone.
+    EXPECT_EQ(Picture(*runtime).CountDifferent(later), 0) << clip;
+  }
+}
+
 TEST(SceneRenderer, QualityLevelsChangeShadowsAndParticleCounts) {
   auto runtime = GameRuntime();
   ParticleSystem* fish = nullptr;

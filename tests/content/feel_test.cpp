@@ -84,7 +84,7 @@ TEST(Refusals, SayWhyBesidesTheirSound) {
        [](Scene_& c) { c.world.Tap("Canvas/ShopsCity/ATM/Buy"); }, "У меня нет ни одного алмаза.",
        "atm_refuse"},
       {"the shop's door without the mask", "Street", nullptr,
-       [](Scene_& s) { s.world.TapObject("World/GoShop"); }, "Маска лежит дома, на полке над кроватью.",
+       [](Scene_& s) { s.world.TapObject("World/GoShop"); }, "Маска висит дома, на крючке у двери.",
        "zapret"},
   };
   for (const Case& c : cases) {
@@ -223,6 +223,17 @@ TEST(HomeCalendar, TappedItTellsWhatComesNextAndWhen) {
   home.world.clock().Advance(25 * 3600);
   home.world.TapObject("World/Calendar");
   EXPECT_EQ(home.Said(), "Следующий подарок — 100 монет — ждёт: он придёт, когда снова зайду домой.");
+}
+
+TEST(HomeCalendar, AClockSetBackBeforeTheLastGiftCountsToItAndTheDayAfter) {
+  Scene_ home("Simulation");
+  const uint64_t given = home.world.clock().Ticks();
+  home.world.clock().Set(given - 3600 * kTicksPerSecond);
+  home.world.TapObject("World/Calendar");
+  EXPECT_EQ(home.Said(), "Следующий подарок — 100 монет — через 25:00.");
+  home.world.clock().Set(given - uint64_t{200'000} * 60 * kTicksPerSecond);  // about five months
+  home.world.TapObject("World/Calendar");
+  EXPECT_EQ(home.Said(), "Следующий подарок — 100 монет — через 3357:20.");
 }
 
 TEST(CostsBefore, TheDayJobTheDishesTheFishTheShiftAndThePurchasesNameTheirTerms) {

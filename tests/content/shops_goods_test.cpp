@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "content/delivery_catalogue.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -33,8 +34,8 @@ TEST(GoodsCatalogue, NoSaveWordIsAStatUpgradeFlag) {
   }
 }
 
-TEST(GoodsCatalogue, EveryRarityUsedHasABackground) {
-  size_t pictures = RaritySprites().size();
+TEST(GoodsCatalogue, EveryRarityUsedHasAFrame) {
+  size_t pictures = CardFrames().size();
   for (const Tovar& item : GoodsCatalogue()) EXPECT_LT(static_cast<size_t>(item.Rare), pictures) << item.name;
 }
 

@@ -128,10 +128,10 @@ TEST(Parametrs, OperationsChangeShowAndSave) {
 
 TEST(Parametrs, MoodIsStoredWithTheOtherKeys) {
   StatusWorld fresh;
-  fresh.param->max_smile = 120;
+  fresh.param->max_smile = 80;
   fresh.Start();
-  EXPECT_EQ(fresh.param->smile, 120) << "a new player starts in full spirits";
-  EXPECT_EQ(fresh.world.prefs().GetInt("smi"), 120);
+  EXPECT_EQ(fresh.param->smile, 80) << "a new player starts in full spirits";
+  EXPECT_EQ(fresh.world.prefs().GetInt("smi"), 80);
 
   StatusWorld saved;
   saved.world.prefs().SetInt("_isNull_", 1);
@@ -151,6 +151,7 @@ TEST(Parametrs, AmountsStopAtThe32BitBoundsInsteadOfWrapping) {
   constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
   StatusWorld w;
   PrefStore& s = w.world.prefs();
+  s.Rules() = PrefRules();  // the sums alone hold the bounds, whatever the reads let through
   s.SetInt("_isNull_", 1);
   s.SetInt("mon", kMax - 5);
   s.SetInt("dia", kMin + 5);

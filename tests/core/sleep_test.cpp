@@ -120,7 +120,7 @@ TEST(Sleep, DoublingAtTheTopOfTheRangeStopsThere) {
   EXPECT_EQ(w.param->daily_money, kMax);
   EXPECT_EQ(w.param->diamonds, kMax);
   EXPECT_EQ(w.param->daily_diamonds, kMax);
-  EXPECT_EQ(w.world.prefs().GetInt("mon"), kMax);
+  EXPECT_EQ(w.world.prefs().All().at("mon"), PrefValue(kMax)) << "as stored";
 }
 
 TEST(Sleep, NextDayRestoresHealthAndMoodAndClearsTheCounters) {
@@ -160,6 +160,48 @@ TEST(Sleep, WakingAfter365DaysIsABirthdayWithGiftsOutsideTheEarnings) {
   EXPECT_EQ(w.world.prefs().GetInt("mon"), w.param->money);
   w.sleep->CloseBirthDayPanel();
   EXPECT_FALSE(w.sleep->BirthDay->activeSelf());
+}
+
+TEST(Sleep, TheBirthdayKeepsTheDaysLivedPastIt) {
+  SleepWorld w;
+  w.param->days = 369;
+  w.sleep->WakeUp();
+  EXPECT_EQ(w.param->days, 4);
+  EXPECT_EQ(w.param->year, 21);
+  EXPECT_TRUE(w.sleep->BirthDay->activeSelf());
+}
+
+TEST(Sleep, ABirthdayTheDayJobBroughtComesOnComingHomeAwake) {
+  struct Case {
+    int day;
+    bool asleep;
+    int days, year;
+    bool birthday;
+  };
+  const Case cases[] = {{365, false, 0, 21, true},
+                        {371, false, 6, 21, true},
+                        {364, false, 364, 20, false},
+                        {371, true, 371, 20, false}};  // asleep: it comes at the waking
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + (c.asleep ? " asleep" : " awake"));
+    World world;
+    PrefStore& s = world.prefs();
+    s.SetInt("_isNull_", 1);
+    s.SetInt("isSleep", c.asleep ? 1 : 0);
+    s.SetInt("years", 20);
+    s.SetInt("day", c.day);
+    s.SetInt("mon", 1000);
+    auto* param = world.Create("Status")->AddComponent<Parametrs>();
+    auto* sleep = world.Create("Bed")->AddComponent<Sleep>();
+    sleep->param = param;
+    sleep->BirthDay = world.Create("BirthDay");
+    sleep->BirthDay->SetActive(false);
+    world.Begin();
+    EXPECT_EQ(s.GetInt("day"), c.days);
+    EXPECT_EQ(s.GetInt("years"), c.year);
+    EXPECT_EQ(sleep->BirthDay->activeSelf(), c.birthday);
+    EXPECT_EQ(s.GetInt("mon") > 1000, c.birthday);
+  }
 }
 
 TEST(Sleep, WakingBeforeABirthdayChangesNoStatistic) {

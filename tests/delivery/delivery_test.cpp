@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "game/delivery/dron.h"
 #include "tests/support/world.h"
@@ -250,6 +252,38 @@ TEST(Delivery, StartWhileWaitingShowsTheOrderedEntryAndTheSkipControl) {
   EXPECT_TRUE(s.delivery->Button_skip->activeSelf());
   EXPECT_FALSE(s.delivery->Button_buy->activeSelf());
   EXPECT_EQ(s.Line(1), "01:03");
+}
+
+TEST(Delivery, AStoredWaitOfNoSaneTimeIsOverWithOneLogLine) {
+  struct Case {
+    float msToWait;
+    const char* buyMoment;  // "" for now
+  };
+  const Case cases[] = {
+      {std::nanf(""), ""},
+      {std::numeric_limits<float>::infinity(), ""},
+      {1e30f, ""},
+      {-65000, ""},
+      {65000, "99999999999999999999999"},  // past the calendar's end
+      {65000, "-1"},
+      {65000, "вчера"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.msToWait) + " " + c.buyMoment);
+    Service s;
+    s.Idle();
+    s.prefs().SetInt("isDelivery", 1);
+    s.prefs().SetInt("Placement", 1);
+    s.prefs().SetString("buy_moment", *c.buyMoment ? c.buyMoment : std::to_string(s.Now()));
+    s.prefs().SetFloat("msToWait", c.msToWait);
+    s.Begin();
+    for (int frame = 0; frame < 3; ++frame) s.world.Frame();
+    EXPECT_EQ(s.Line(1), "Вернитесь домой!");
+    EXPECT_EQ(s.prefs().GetInt("Placement"), -1);
+    EXPECT_EQ(s.prefs().GetInt("DronItem"), 1) << "the box is on its way, so the next order can follow";
+    EXPECT_EQ(s.world.runtime().log.Lines().size(), 1u);
+    EXPECT_TRUE(s.world.runtime().log.Contains(*c.buyMoment ? "buy_moment" : "msToWait"));
+  }
 }
 
 TEST(Delivery, AWaitSavedWithoutItsOrderWaitsOnForTheOrderPaidFor) {

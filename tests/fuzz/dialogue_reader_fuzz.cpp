@@ -1,4 +1,4 @@
-// libFuzzer target for the conversation reader; built and run by scripts/fuzz-dialogue.sh, not by CMake.
+// libFuzzer target for the conversation reader; built and run by scripts/fuzz.sh, not by the tests.
 // Any input must read without a fault, and whatever it yields must come back unchanged through the writer.
 #include <cstdint>
 #include <cstdlib>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -230,38 +232,61 @@ std::string Stamp(std::time_t when) {
   return text;
 }
 
-enum class Damage { RandomBytes, Truncated, BrokenPage };
+enum class Damage { RandomBytes, Truncated, BrokenPage, BrokenIndex };
 
 struct DamagedCase {
   const char* name;
   Damage damage;
   bool withWal;
+  size_t fewestKept;  // of the 200 keys written
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* out) {
   *out << c.name;
 }
 
+// The page the save's key index begins on, counted from 1.
+long long IndexRootPage(const fs::path& path) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* stmt = nullptr;
+  long long page = 0;
+  if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = 'prefs'",
+                         -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW)
+    page = sqlite3_column_int64(stmt, 0);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return page;
+}
+
 class DamagedSave : public SaveFile, public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(DamagedSave, IsKeptBesideAndTheGameStartsEmpty) {
+TEST_P(DamagedSave, IsKeptBesideAndWhatCanStillBeReadGoesIntoTheNewSave) {
+  Values written;
+  for (int i = 0; i < 200; ++i) written["Collection_" + std::to_string(i)] = std::string(300, 'a' + i % 26);
   if (GetParam().damage == Damage::RandomBytes) {
     WriteBytes(path, RandomBytes(5000));
   } else {
     {
       PrefStore store = OpenStore();
-      for (int i = 0; i < 200; ++i) store.SetString("Collection_" + std::to_string(i), std::string(300, 'x'));
+      Write(store, written);
       ASSERT_TRUE(store.Commit());
     }
     ASSERT_FALSE(fs::exists(dir / "save.db-wal")) << "a clean close folds the journal into the file";
     const auto size = fs::file_size(path);
+    constexpr std::streamoff kPage = 4096;
     if (GetParam().damage == Damage::Truncated) {
       fs::resize_file(path, size / 2);
     } else {
-      // A valid header over one page of noise in the middle of the table.
+      // A valid header over one page of noise: in the middle of the table, or the index's first page.
+      const std::streamoff page = GetParam().damage == Damage::BrokenIndex
+                                      ? (IndexRootPage(path) - 1) * kPage
+                                      : static_cast<std::streamoff>(size) / 2 / kPage * kPage;
+      ASSERT_GT(page, 0);
       std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-      file.seekp(static_cast<std::streamoff>(size / 2 / 4096 * 4096));
-      file << RandomBytes(4096);
+      file.seekp(page);
+      file << RandomBytes(kPage);
     }
   }
   const std::string damaged = ReadBytes(path);
@@ -269,29 +294,39 @@ TEST_P(DamagedSave, IsKeptBesideAndTheGameStartsEmpty) {
   if (GetParam().withWal) WriteBytes(dir / "save.db-wal", wal);
 
   PrefStore store = OpenStore();
-  EXPECT_TRUE(store.All().empty());
+  // Every key read back holds what was written, and none is made up.
+  for (const auto& [key, value] : store.All()) EXPECT_EQ(written.at(key), value) << key;
+  EXPECT_GE(store.All().size(), GetParam().fewestKept);
   ASSERT_EQ(log.Lines().size(), 1u);
   const auto copies = KeptCopies("damaged");
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_NE(log.Lines()[0].find(copies[0].string()), std::string::npos) << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find("with the " + std::to_string(store.All().size()) +
+                                " keys that could still be read"),
+            std::string::npos)
+      << log.Lines()[0];
   EXPECT_EQ(ReadBytes(copies[0]), damaged);
   if (GetParam().withWal) {
     EXPECT_EQ(ReadBytes(copies[0].string() + "-wal"), wal);
   }
 
-  // The new save works, and the kept copy stays as it was.
+  // The new save holds what was salvaged and takes more, and the kept copy stays as it was.
+  Values expected = store.All();
   store.SetInt("mon", 500);
+  expected["mon"] = int32_t{500};
   ASSERT_TRUE(store.Commit());
-  EXPECT_EQ(OnDisk(), (Values{{"mon", int32_t{500}}}));
+  EXPECT_EQ(OnDisk(), expected);
   EXPECT_EQ(ReadBytes(copies[0]), damaged);
   EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveFile, DamagedSave,
-                         ::testing::Values(DamagedCase{"RandomBytes", Damage::RandomBytes, false},
-                                           DamagedCase{"RandomBytesWithJournal", Damage::RandomBytes, true},
-                                           DamagedCase{"TruncatedSave", Damage::Truncated, false},
-                                           DamagedCase{"BrokenPage", Damage::BrokenPage, false}),
+                         ::testing::Values(DamagedCase{"RandomBytes", Damage::RandomBytes, false, 0},
+                                           DamagedCase{"RandomBytesWithJournal", Damage::RandomBytes, true,
+                                                       0},
+                                           DamagedCase{"TruncatedSave", Damage::Truncated, false, 60},
+                                           DamagedCase{"BrokenPage", Damage::BrokenPage, false, 170},
+                                           DamagedCase{"BrokenIndex", Damage::BrokenIndex, false, 200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFile, DamagedCopyNeverReplacesAnEarlierOne) {
@@ -303,7 +338,7 @@ TEST_F(SaveFile, DamagedCopyNeverReplacesAnEarlierOne) {
     earlier.insert(copy);
   }
   WriteBytes(path, "second damaged save");
-  { SqlitePrefBackend backend(path.string()); }
+  SqlitePrefBackend(path.string()).Load();
 
   const auto copies = KeptCopies("damaged");
   ASSERT_EQ(copies.size(), earlier.size() + 1);
@@ -311,6 +346,154 @@ TEST_F(SaveFile, DamagedCopyNeverReplacesAnEarlierOne) {
     EXPECT_EQ(ReadBytes(copy), earlier.count(copy) ? "earlier copy" : "second damaged save") << copy;
   }
   EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(SaveFile, AnotherProgramsDatabaseIsNeverWrittenAndTheSaveGoesBesideIt) {
+  const char* schemas[] = {
+      "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes(text) VALUES('купить хлеб');",
+      // Another program's table of settings that happens to be called prefs too.
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+      "CREATE TABLE accounts(name TEXT); INSERT INTO prefs VALUES('mon', 0, 5);",
+  };
+  for (const char* schema : schemas) {
+    SCOPED_TRACE(schema);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    log.Clear();
+    RunSql(path, schema);
+    const std::string before = ReadBytes(path);
+    const auto written = fs::last_write_time(path);
+    {
+      PrefStore store = OpenStore();
+      EXPECT_TRUE(store.All().empty());
+      EXPECT_EQ(static_cast<SqlitePrefBackend&>(store.Backend()).Path(), path.string() + ".budni");
+      Write(store, PlayerKeys(1));
+      ASSERT_TRUE(store.Commit());
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(fs::last_write_time(path), written);
+    EXPECT_FALSE(fs::exists(path.string() + "-wal"));
+    EXPECT_FALSE(fs::exists(path.string() + "-shm"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(path.string() + " is another program's database"));
+
+    // The next start finds the game where it left it.
+    PrefStore again = OpenStore();
+    EXPECT_EQ(again.All(), PlayerKeys(1));
+    EXPECT_EQ(ReadBytes(path), before);
+  }
+}
+
+// Kills this test with a signal rather than letting it wait forever.
+class Deadline {
+ public:
+  explicit Deadline(unsigned seconds) { alarm(seconds); }
+  ~Deadline() { alarm(0); }
+};
+
+TEST_F(SaveFile, SomethingOtherThanAFileAtThePathIsNeverOpened) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* kind;
+    const char* at;  // the file of the save that is not a file
+  };
+  const Case cases[] = {
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "a FIFO", ""},
+      {"journal FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo((p.string() + "-wal").c_str(), 0600), 0); },
+       "a FIFO", "-wal"},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder", ""},
+      {"link loop",
+       [](const fs::path& p) {
+         fs::create_symlink(p.string() + ".other", p);
+         fs::create_symlink(p, p.string() + ".other");
+       },
+       "a link that leads nowhere", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    log.Clear();
+    c.make(path);
+    Deadline deadline(20);
+    PrefStore store = OpenStore();
+    EXPECT_TRUE(store.All().empty());
+    EXPECT_FALSE(static_cast<SqlitePrefBackend&>(store.Backend()).IsOpen());
+    store.SetInt("mon", 5);
+    EXPECT_FALSE(store.Commit());
+    EXPECT_FALSE(store.Commit());
+    EXPECT_EQ(PrefValue(store.GetInt("mon")), PrefValue(int32_t{5})) << "play goes on from memory";
+    // One line from the save file, one from the store.
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains(path.string() + c.at + " is " + c.kind + ", not a file")) << log.Lines().front();
+    EXPECT_TRUE(KeptCopies("damaged").empty());
+  }
+}
+
+TEST_F(SaveFile, ALinkToASaveIsFollowedAndStaysALink) {
+  const fs::path real = dir / "elsewhere.db";
+  {
+    PrefStore store(std::make_unique<SqlitePrefBackend>(real.string()));
+    Write(store, PlayerKeys(1));
+    ASSERT_TRUE(store.Commit());
+  }
+  fs::create_symlink(real, path);
+  {
+    PrefStore store = OpenStore();
+    EXPECT_EQ(store.All(), PlayerKeys(1));
+    Write(store, PlayerKeys(2));
+    ASSERT_TRUE(store.Commit());
+  }
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(SqlitePrefBackend(real.string()).Load(), PlayerKeys(2));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains(path.string() + " is a link to " + real.string()));
+}
+
+TEST_F(SaveFile, RowsThatDoNotHoldTheirTypeAreLeftOutAndWideNumbersBounded) {
+  RunSql(path,
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+         "INSERT INTO prefs VALUES"
+         "('mon', 0, 700), ('msToWait', 1, 1500.5), ('scene_number', 2, 'City'), ('count', 1, 3),"
+         "('a', 0, 'text'), ('b', 0, 1.5), ('c', 1, 'x'), ('d', 2, 5), ('e', 7, 1), ('f', 'int', 1),"
+         "('g', 2, x'00'), ('h', 0, NULL),"
+         "('big', 0, 99999999999), ('small', 0, -99999999999), ('far', 1, 1e300);");
+  const Values expected = {
+      {"mon", int32_t{700}},
+      {"msToWait", 1500.5f},
+      {"scene_number", std::string("City")},
+      {"count", 3.0f},
+      {"big", std::numeric_limits<int32_t>::max()},
+      {"small", std::numeric_limits<int32_t>::min()},
+      {"far", std::numeric_limits<float>::infinity()},
+  };
+  EXPECT_EQ(OpenStore().All(), expected);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("8 entries that do not hold their type were left out, 2 numbers beyond 32 bits"))
+      << log.Lines().front();
+}
+
+TEST_F(SaveFile, AJournalThatIsNoneIsKeptBesideAndTheSaveLoads) {
+  {
+    PrefStore store = OpenStore();
+    Write(store, PlayerKeys(1));
+    ASSERT_TRUE(store.Commit());
+  }
+  const std::string garbage = RandomBytes(3000);
+  WriteBytes(dir / "save.db-wal", garbage);
+  PrefStore store = OpenStore();
+  EXPECT_EQ(store.All(), PlayerKeys(1));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename().string().starts_with("save.db-wal.damaged-")) kept.push_back(entry.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ReadBytes(kept[0]), garbage);
+  EXPECT_TRUE(log.Contains(kept[0].string()));
+  Write(store, PlayerKeys(2));
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(OnDisk(), PlayerKeys(2));
 }
 
 TEST_F(SaveFile, EmptyFileIsANewSave) {
@@ -493,6 +676,7 @@ TEST_F(ReadOnlySave, CommitsLeftInTheJournalByACrashAreRead) {
   if (child == 0) {
     Log::Install(nullptr);
     auto* backend = new SqlitePrefBackend(path.string());
+    backend->Load();
     PrefChanges changes;
     changes.writes = PlayerKeys(2);
     _exit(backend->Commit(changes) ? 0 : 1);

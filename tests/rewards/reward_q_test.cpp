@@ -182,6 +182,7 @@ TEST(RewardQ, MovingTheDateToAndFroPaysOnlyAsTimePasses) {
 TEST(RewardQ, RewardCounterAndWalletStopAtTheTopOfTheRange) {
   constexpr int kMax = std::numeric_limits<int>::max();
   CalendarWorld w;
+  w.prefs().Rules() = PrefRules();  // the sums alone hold the bounds, whatever the reads let through
   w.prefs().SetInt("_isNull_", 1);
   w.prefs().SetInt("presents", kMax);
   w.prefs().SetInt("mon", kMax - 10);
@@ -189,6 +190,21 @@ TEST(RewardQ, RewardCounterAndWalletStopAtTheTopOfTheRange) {
   w.Enter();
   EXPECT_EQ(w.prefs().GetInt("presents"), kMax);
   EXPECT_EQ(w.prefs().GetInt("mon"), kMax);
+}
+
+TEST(RewardQ, ALastRewardThatIsNoTimeMakesTheNextOneDue) {
+  for (const char* last : {"99999999999999999999999", "-5", "завтра"}) {
+    SCOPED_TRACE(last);
+    CalendarWorld w;
+    w.prefs().SetInt("_isNull_", 1);
+    w.prefs().SetInt("mon", 1000);
+    w.prefs().SetInt("dayOfReward", 2);
+    w.prefs().SetString("lastOpen", last);
+    w.Enter();
+    EXPECT_EQ(w.prefs().GetInt("mon"), 1200);
+    EXPECT_EQ(w.prefs().GetString("lastOpen"), std::to_string(w.world.clock().Ticks()));
+    EXPECT_TRUE(w.world.runtime().log.Contains("lastOpen holds"));
+  }
 }
 
 TEST(RewardQ, DamagedCalendarKeysStartTheWeekOverWithoutLosingTheWallet) {

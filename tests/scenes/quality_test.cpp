@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/support/world.h"
 
 namespace {
@@ -31,7 +33,8 @@ struct Selector {
   }
   void Begin() { world.Begin(); }
   int level() { return world.runtime().quality.GetQualityLevel(); }
-  int stored() { return world.prefs().GetInt("qua_number", -99); }
+  // As stored, outside the rules a reader sees it through.
+  int stored() { return std::get<int32_t>(world.prefs().All().at("qua_number")); }
 };
 }  // namespace
 
@@ -77,15 +80,29 @@ TEST(quality_menu, StoredLevelIsRestoredWithoutRemark) {
   EXPECT_EQ(s.stored(), 5);
 }
 
-TEST(quality_menu, UnknownStoredLevelShowsNothingAndAppliesNothing) {
+TEST(quality_menu, StoredLevelOutsideTheSixReadsAsTheNearest) {
+  struct Case {
+    int stored, level;
+    const char* name;
+  };
+  const Case cases[] = {{0, 1, "Очень низкое"}, {-3, 1, "Очень низкое"}, {INT_MIN, 1, "Очень низкое"},
+                        {7, 6, "Божественное"}, {42, 6, "Божественное"}, {INT_MAX, 6, "Божественное"}};
   for (bool isSlider : {false, true}) {
-    for (int storedLevel : {0, 7, 42, -3}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.stored) + (isSlider ? " slider" : " button"));
       Selector s(isSlider, 4);
-      s.world.prefs().SetInt("qua_number", storedLevel);
+      s.world.prefs().SetInt("qua_number", c.stored);
       s.Begin();
-      EXPECT_EQ(s.label->text, "") << storedLevel << (isSlider ? " slider" : " button");
-      EXPECT_EQ(s.level(), 4) << storedLevel;
-      EXPECT_EQ(s.stored(), storedLevel) << "the stored number is left as it was";
+      EXPECT_EQ(s.label->text, c.name);
+      EXPECT_EQ(s.level(), c.level);
+      if (isSlider) {
+        EXPECT_FLOAT_EQ(s.slider->value(), static_cast<float>(c.level - 1));
+      }
+      EXPECT_EQ(s.stored(), c.stored) << "the store keeps its number until the player chooses";
+      // 0 is the home list's lowest level, a number the store keeps without a word.
+      if (c.stored != 0) {
+        EXPECT_TRUE(s.world.runtime().log.Contains("qua_number holds " + std::to_string(c.stored)));
+      }
     }
   }
 }

@@ -225,6 +225,21 @@ TEST(Shaverma, AClockSetBackBeforeTheOrderMakesTheDishReady) {
   EXPECT_TRUE(s.CanEat());
 }
 
+TEST(Shaverma, AnOrderInstantThatIsNoTimeMakesTheDishReady) {
+  for (const char* begin : {"99999999999999999999999", "-5", "полдень"}) {
+    SCOPED_TRACE(begin);
+    Stand s(500, [begin](PrefStore& p) {
+      p.SetInt("SavermaCooking", 1);
+      p.SetString("Shava_Begin", begin);
+    });
+    s.world.Frame();
+    EXPECT_EQ(s.status(), "можна кушат");
+    EXPECT_TRUE(s.CanEat());
+    EXPECT_EQ(s.world.runtime().log.Lines().size(), 1u);
+    EXPECT_TRUE(s.world.runtime().log.Contains("Shava_Begin holds"));
+  }
+}
+
 TEST(Shaverma, ADishOutsideTheMenuOnlyLogs) {
   Stand s(500);
   auto before = s.prefs().All();

@@ -50,7 +50,11 @@ struct Counter {
     world.Begin();
   }
   PrefStore& prefs() { return world.prefs(); }
-  int Stored(const char* key) { return prefs().GetInt(key); }
+  // As stored, outside the rules a reader sees it through; 0 for a key never written.
+  int Stored(const char* key) {
+    auto it = prefs().All().find(key);
+    return it == prefs().All().end() ? 0 : std::get<int32_t>(it->second);
+  }
   const std::string& story() const { return shop->storyDisplay->text; }
   int Played(const char* clip) { return world.runtime().audio.CountOf(clip); }
 };

@@ -209,7 +209,7 @@ TEST(Shop_fish, AStoredCountOutsideTheTankIsKeptWithinIt) {
     EXPECT_EQ(a.shop->cost, c.kept + 1);
     a.shop->add_fish();
     EXPECT_EQ(a.param->diamonds, c.diamondsAfterBuying);
-    EXPECT_TRUE(a.world.runtime().log.Contains("out of range"));
+    EXPECT_TRUE(a.world.runtime().log.Contains("count_of_fish holds " + std::to_string(c.stored)));
   }
 }
 

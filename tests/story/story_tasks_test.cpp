@@ -211,7 +211,7 @@ TEST(StoryTasks, UnknownKeySavesNothing) {
   TaskList list({Task("TV")});
   list.prefs().SetInt("isDoneTaskTV", 2);
   list.tasks->taskIsDone("Tv");
-  EXPECT_EQ(list.prefs().GetInt("isDoneTaskTV"), 2);
+  EXPECT_EQ(list.prefs().All().at("isDoneTaskTV"), PrefValue(2));
 }
 
 TEST(StoryTasks, SaveKeepsFlagsOtherComponentsSetInTheStore) {

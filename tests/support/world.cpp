@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
+#include "content/saved_keys.h"
 
 World::World() {
   RuntimeOptions options;
   options.seed = 12345;
   runtime_ = std::make_unique<Runtime>(std::move(options));
   runtime_->log.SetEcho(false);
+  AddSavedKeys(runtime_->prefs().Rules());
   runtime_->RegisterScene(99, "Test", [](Scene&) {});
 }
 

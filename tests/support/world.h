@@ -1,5 +1,6 @@
 #pragma once
-// A small world for tests: a runtime with a memory store, a controllable clock and a fixed seed.
+// A small world for tests: a runtime with a memory store that reads the game's keys as the game does,
+// a controllable clock and a fixed seed.
 // Build just the objects a case needs, or load a real scene, then run frames.
 #include <memory>
 #include <string>

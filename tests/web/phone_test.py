@@ -7,7 +7,7 @@ browser's console and the game's log)
 Serves the folder on 127.0.0.1 and drives Debian's chromium through its DevTools protocol on a pipe. The
 phone: 844 x 390 CSS pixels, landscape, three device pixels to one, touch only. The play: load the page,
 wait for the first frame (the canvas fills the screen; upright, the phone is asked to turn), tap «Играть»
-(sound starts with it), close the first day's panels by touch, see the home (screenshot
+(sound starts with it), close the first day's panels by touch, see the home drawn in its pictures (screenshot
 BUILD_FOLDER/phone-home.png), download pictures within the game's limits, open a maker's link in a new
 tab, go to the city and work a day (money earned), go out to the street and drag the camera with a finger,
 wait for the save to be written, reload the page, find the money and the street again after «Играть», and
@@ -338,6 +338,9 @@ def play(phone, url, folder):
     expect(home, "the home's «В город» is covered")
     time.sleep(1)  # the last panel's slide ends
     phone.screenshot(os.path.join(folder, "phone-home.png"))
+    unpictured = [line for line in phone.state().get("log", []) if "pictures:" in line]
+    expect(not unpictured, "the home is not drawn in its pictures: %s" % "; ".join(unpictured[:3]))
+    print("the home drawn in its pictures")
     check_downloads(phone, url)
     check_maker_link(phone)
     money = phone.stored("mon")

@@ -76,6 +76,7 @@ TEST(JOB, StoredValuesAtTheirBoundsStayThere) {
   constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
   World world;
   PrefStore& p = world.prefs();
+  p.Rules() = PrefRules();  // the sums alone hold the bounds, whatever the reads let through
   p.SetInt("mon", kMax - 50);
   p.SetInt("skill", kMax);
   p.SetInt("day", kMax);
@@ -117,6 +118,7 @@ TEST(JOB, PayAndCostsStayWithinTheirRanges) {
   job->maxr_life = 11;
   world.Begin();
   for (int i = 0; i < 200; ++i) {
+    world.prefs().SetInt("lif", 100);  // measured well above the floor health reads at
     const int money = world.prefs().GetInt("mon"), life = world.prefs().GetInt("lif");
     job->Onejob();
     const int pay = world.prefs().GetInt("mon") - money, cost = life - world.prefs().GetInt("lif");
@@ -127,15 +129,18 @@ TEST(JOB, PayAndCostsStayWithinTheirRanges) {
   }
 }
 
-TEST(JOB, NeedsFallWithoutLimit) {
+TEST(JOB, NeedsWornBelowNothingReadAsTheirFloor) {
   World world;
   Player(world.prefs());
   JOB* job = MakeJob(world, 0, 0, 10);
   world.Begin();
   for (int i = 0; i < 20; ++i) job->Onejob();
-  EXPECT_EQ(world.prefs().GetInt("lif"), 80 - 200);
-  EXPECT_EQ(world.prefs().GetInt("ea"), 70 - 200);
-  EXPECT_EQ(world.prefs().GetInt("smi"), 60 - 200);
+  // Each day takes 10 from what the last one left, read no lower than the floor.
+  EXPECT_EQ(world.prefs().All().at("lif"), PrefValue(-1 - 10));
+  EXPECT_EQ(world.prefs().All().at("ea"), PrefValue(0 - 10));
+  EXPECT_EQ(world.prefs().GetInt("lif"), -1);
+  EXPECT_EQ(world.prefs().GetInt("ea"), 0);
+  EXPECT_EQ(world.prefs().GetInt("smi"), 0);
 }
 
 TEST(JOB, MissingDiamondsAreWrittenAsZero) {

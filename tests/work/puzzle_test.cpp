@@ -274,18 +274,28 @@ TEST(GameControl, BoardWithTilesInOrderButTheEmptyCellElsewhereIsNotSolved) {
   EXPECT_EQ(s.Sounds("solved"), 0);
 }
 
-TEST(GameControl, StoredBoardOfWrongLengthPlacesNothing) {
-  for (const char* board :
-       {"1|2|3|4|5|6|7|8|9|10|11|12|13|14|15", "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|null|null", ""}) {
+TEST(GameControl, AStoredBoardThatIsNoDealOfTheFifteenDealsANewOne) {
+  const char* boards[] = {
+      "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15",
+      "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|null|null",
+      "",
+      "1|1|1|1|1|1|1|1|1|1|1|1|1|1|1|1",
+      "1|2|3|4|5|6|7|8|9|10|11|12|13|x|16|15",
+      "1|2|3|4|5|6|7|8|9|10|11|12|13|14|14|null",
+      "1|2|3|4|5|6|7|8|9|10|11|12|13|null|null|15",
+      "1|2|3|4|5|6|7|8|9|10|11|12|13|14|+15|null",
+      "1|2|3|4|5|6|7|8|9|10|11|12|13|15|14|null",  // fourteen and fifteen swapped: never solvable
+  };
+  for (const char* board : boards) {
     SCOPED_TRACE(board);
-    PuzzleScene s([&](PrefStore& p) { StoreBoard(p, board); });
-    s.world.Advance(1);
-    EXPECT_EQ(s.Children(), 0);
-    EXPECT_EQ(GameControl::BoardText(),
-              "null|null|null|null|null|null|null|null|null|null|null|null|null|null|null|null");
-    EXPECT_FALSE(s.control->game);
-    EXPECT_EQ(s.world.prefs().GetString("Puzzle"), board);  // kept until the player deals a new game
-    EXPECT_TRUE(s.world.runtime().log.Contains("not 16"));
+    PuzzleScene s([&](PrefStore& p) { StoreBoard(p, board, "77"); });
+    s.world.Frame();
+    EXPECT_EQ(s.Children(), 15);
+    EXPECT_TRUE(Solvable(s));
+    EXPECT_TRUE(s.control->game);
+    EXPECT_EQ(s.label->text, "Ходов:\n0");
+    EXPECT_EQ(s.world.prefs().GetString("Puzzle"), GameControl::BoardText()) << "the new board is kept";
+    EXPECT_TRUE(s.world.runtime().log.Contains("is no deal of the fifteen tiles"));
   }
 }
 
@@ -308,13 +318,6 @@ TEST(GameControl, MoveCountIsRestoredFromItsText) {
     });
     EXPECT_EQ(s.shared().click, c.click);
   }
-}
-
-TEST(GameControl, UnknownEntriesLeaveTheirCellsEmpty) {
-  PuzzleScene s([](PrefStore& p) { StoreBoard(p, "1|2|3|4|5|6|7|8|9|10|11|12|13|x|16|15"); });
-  EXPECT_EQ(s.Children(), 14);
-  EXPECT_EQ(s.IdAt(1, 3), 0);
-  EXPECT_EQ(s.IdAt(2, 3), 0);
 }
 
 TEST(GameControl, SlideOutsideTheBoardLogsAndMovesNothing) {
