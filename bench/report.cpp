@@ -119,8 +119,8 @@ void StartAndMemory(Figures& f, const Programs& p) {
                         Fixed(Median(gameStart), 1) + " / " + Fixed(Median(bareStart), 1) + " ms)",
                     "≤ 2", gs / bs <= 2,
                     "the game loads about twenty libraries more than the bare window (text, the save, "
-                    "conversations, pictures), opens its save and font and builds the menu before its first "
-                    "frame"});
+                    "conversations, pictures), opens its save and font, builds the menu and rasterises its "
+                    "pictures before its first frame"});
   f.rows.push_back({"peak RSS ÷ the bare SDL window program (first 3 s on the menu)",
                     Fixed(gr / br, 2) + " (" + Fixed(gr, 1) + " / " + Fixed(br, 1) + " MB)", "≤ 1.5",
                     gr / br <= 1.5,
