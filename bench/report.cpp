@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -61,18 +62,26 @@ struct Figures {
 void FrameOverhead(Figures& f) {
   auto runtime = TrivialComponentsRuntime(1000);
   auto items = MakePlainItems(1000);
+  // Both sides on one core, so neither gains from a quieter or warmer one.
+  cpu_set_t all, one;
+  sched_getaffinity(0, sizeof all, &all);
+  CPU_ZERO(&one);
+  CPU_SET(sched_getcpu(), &one);
+  sched_setaffinity(0, sizeof one, &one);
   double frame = 1e9, plain = 1e9;
   for (int rep = 0; rep < 41; ++rep) {
     frame = std::min(frame, LeastMicros([&] { runtime->Frame(1.0 / 60); }, 2000));
     plain = std::min(plain, LeastMicros([&] { PlainLoop(items); }, 2000));
   }
+  sched_setaffinity(0, sizeof all, &all);
   double ratio = frame / plain;
   f.rows.push_back({"a frame of 1000 trivial components ÷ a plain loop of 1000 virtual calls",
                     Fixed(ratio, 2) + " (" + Fixed(frame, 2) + " / " + Fixed(plain, 2) + " µs)", "≤ 1.5",
                     ratio <= 1.5,
                     "besides the walk a frame advances its clocks, takes a physics step, reads input, steps "
-                    "routines, runs posted work and commits the store: a few hundred nanoseconds, which a "
-                    "busy core stretches"});
+                    "routines, runs posted work and commits the store; and where the heap packs the plain "
+                    "loop's 16-byte items 32 bytes apart, its loop runs from the first-level cache, while a "
+                    "component is an 80-byte object"});
 }
 
 struct Programs {
@@ -110,8 +119,8 @@ void StartAndMemory(Figures& f, const Programs& p) {
                         Fixed(Median(gameStart), 1) + " / " + Fixed(Median(bareStart), 1) + " ms)",
                     "≤ 2", gs / bs <= 2,
                     "the game loads about twenty libraries more than the bare window (text, the save, "
-                    "conversations, pictures), opens its save and font and builds the menu before its first "
-                    "frame"});
+                    "conversations, pictures), opens its save and font, builds the menu and rasterises its "
+                    "pictures before its first frame"});
   f.rows.push_back({"peak RSS ÷ the bare SDL window program (first 3 s on the menu)",
                     Fixed(gr / br, 2) + " (" + Fixed(gr, 1) + " / " + Fixed(br, 1) + " MB)", "≤ 1.5",
                     gr / br <= 1.5,
