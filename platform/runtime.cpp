@@ -175,9 +175,7 @@ void Runtime::DispatchInput() {
   Camera* cam = scene_ && (!points.empty() || !objects.empty()) ? Camera::Main(*scene_) : nullptr;
   for (Vector2 p : points) {
     if (!scene_) break;
-    // Screen points map one to one onto the reference canvas.
-    Vector2 canvas{p.x * kReferenceWidth / static_cast<float>(screen.width),
-                   p.y * kReferenceHeight / static_cast<float>(screen.height)};
+    Vector2 canvas = CanvasPoint(p);
     if (UiUnderPoint(*scene_, canvas)) {
       // A panel under the pointer shields the world behind it even where it holds no control.
       if (Selectable* s = HitTestUi(*scene_, canvas)) press(s, canvas);
@@ -191,9 +189,7 @@ void Runtime::DispatchInput() {
     if (!o || !o->activeInHierarchy()) continue;
     Vector2 at;
     if (cam) {
-      Vector2 s = cam->WorldToScreenPoint(o->transform.position());
-      at = {s.x * kReferenceWidth / static_cast<float>(screen.width),
-            s.y * kReferenceHeight / static_cast<float>(screen.height)};
+      at = CanvasPoint(cam->WorldToScreenPoint(o->transform.position()));
     }
     remember(*o, true, at);
     for (const auto& c : o->components())

@@ -86,6 +86,11 @@ class Runtime {
   void QueueTap(Button* button);
   void QueueObjectTap(GameObject* object);
   void QueueScreenTap(Vector2 screenPoint);
+  // A point of the screen on the reference canvas the interface is laid out on.
+  Vector2 CanvasPoint(Vector2 screenPoint) const {
+    return {screenPoint.x * kReferenceWidth / static_cast<float>(screen.width),
+            screenPoint.y * kReferenceHeight / static_cast<float>(screen.height)};
+  }
 
   // Services
   PrefStore& prefs() { return prefs_; }

@@ -12,6 +12,8 @@ void TestScene::Update() {
   // While the window is open the tap is the window's: a tap on an answer in front of the character
   // must not start the conversation over.
   if (DialogueManager::isActive()) return;
+  // A press on a panel in front of the character is the panel's, as every tap on the world is.
+  if (UiUnderPoint(scene(), runtime().CanvasPoint(input.mousePosition))) return;
   Camera* camera = Camera::Main(scene());
   if (!camera) return;
   auto hit = PhysicsRaycast(scene(), camera->ScreenPointToRay(input.mousePosition));

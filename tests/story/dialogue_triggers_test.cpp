@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/ui_kit.h"
 #include "game/story/dialogue_manager.h"
 #include "tests/support/world.h"
 
@@ -94,6 +95,19 @@ TEST(TestScene, ATapOnACharacterWithAConversationStartsIt) {
   Corner corner;
   corner.Point({5, 5}, true);  // nothing under the pointer
   EXPECT_EQ(corner.Talking(), "");
+}
+
+TEST(TestScene, APanelInFrontOfTheCharacterTakesThePress) {
+  Corner corner;
+  corner.Preload("Shop", "Чем помочь?");
+  GameObject* canvas = ui::CanvasRoot(corner.world.scene(), "Canvas");
+  GameObject* card = ui::Panel(corner.world.scene(), canvas, "LaptopCard", {0, 0, 1280, 720});
+  corner.world.Frame();
+  corner.Tap(corner.assistant);
+  EXPECT_EQ(corner.Talking(), "");
+  card->SetActive(false);
+  corner.Tap(corner.assistant);
+  EXPECT_EQ(corner.Talking(), "Shop");
 }
 
 TEST(TestScene, WhileTheWindowIsOpenATapDoesNotStartAnotherConversation) {
