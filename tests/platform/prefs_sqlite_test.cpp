@@ -22,6 +22,7 @@
 #include <set>
 
 #include "platform/log.h"
+#include "tests/support/sql_peer.h"
 
 namespace fs = std::filesystem;
 
@@ -57,16 +58,6 @@ std::string ReadBytes(const fs::path& path) {
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Runs SQL on the save from a second connection, as another program touching the file would.
-void RunSql(const fs::path& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
 }
 
 // A fresh folder per test under the system temp folder, and a quiet log to count lines in.

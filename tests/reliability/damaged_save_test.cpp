@@ -13,6 +13,7 @@
 
 #include "platform/prefs_sqlite.h"
 #include "tests/reliability/game_process.h"
+#include "tests/support/sql_peer.h"
 
 namespace fs = std::filesystem;
 
@@ -37,15 +38,6 @@ void WriteSave(const fs::path& path) {
   store.SetString("scene_number", "Simulation");
   for (int i = 0; i < kKeys; ++i) store.SetString("keep_" + std::to_string(i), KeptValue(i));
   store.Commit();
-}
-
-void RunSql(const fs::path& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
 }
 
 std::string RandomBytes(size_t count, unsigned seed) {
